@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Geos REQUIRED IMPORTED_TARGET geos)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)

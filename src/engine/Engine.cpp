@@ -1,0 +1,64 @@
+#include "engine/Engine.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace Zelmor {
+
+/// Destroyed from the bottom up: a service that components' destructors use stands above the world.
+struct Engine::Services {
+    explicit Services(const EngineSettings& settings) : random(settings.seed) {}
+
+    Time time;
+    Random random;
+
+    Resources resources;
+    World world;
+    Routines routines;
+    Scenes scenes;
+};
+
+Engine::Engine(const EngineSettings& settings) : services(std::make_unique<Services>(settings)) {
+    PerRunBase::ResetAll();
+}
+
+Engine::~Engine() {
+    PerRunBase::ResetAll();
+}
+
+void Engine::Frame() {
+    Services& run = *services;
+    run.time.BeginFrame();
+    run.scenes.Update();
+
+    if (Time::Delta() > 0) {
+        run.world.RunPhysicsSteps();
+    }
+
+    run.world.RunFrameSteps();
+    run.routines.ResumeDue();
+
+    run.world.RunAfterFrameSteps();
+    run.routines.ResumeAtEndOfFrame();
+
+    run.world.DestroyDue();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    services->world.Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
+    services->world.Broadcast([focused](Component& component) { component.OnPauseChanged(!focused); });
+}
+
+void Engine::Quit() {
+    SetFocus(false);
+    services->world.Broadcast(&Component::QuitStep);
+    services->world.DestroyTrees(World::Roots());
+}
+
+}  // namespace Zelmor

@@ -1,0 +1,57 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace Zelmor {
+
+void Component::SetEnabled(bool enabled) {
+    if (isEnabled == enabled) return;
+    isEnabled = enabled;
+    CatchUp();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return isEnabled && !isFinished && owner->IsActiveInHierarchy();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (isFinished || !owner->IsActiveInHierarchy()) {
+        Log::Error("{} cannot start a routine while \"{}\" is inactive", TypeName(typeid(*this)), owner->name);
+        return {};
+    }
+    hasRoutines = true;
+    return Routines::Get().Start(*this, Routines::Ends::WhenOwnerIsDeactivated, std::move(routine));
+}
+
+RoutineHandle Component::StartTask(Routine routine) {
+    return Routines::Get().Start(*this, Routines::Ends::WhenOwnerIsDestroyed, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    Routines::Get().StopAll(*this);
+}
+
+void Component::CatchUp() {
+    if (!isCreated) {
+        if (isFinished || !owner || !owner->IsActiveInHierarchy() || World::Get().Postpones(*owner)) return;
+        isCreated = true;
+        Guarded(typeid(*this), [this] { OnCreated(); });
+    }
+    if (!owner->IsActiveInHierarchy() && std::exchange(hasRoutines, false)) Routines::Get().NoteDeactivation(*this);
+    if (isRunning == IsActiveAndEnabled()) return;
+    isRunning = !isRunning;
+    if (isRunning) World::Get().Schedule(*this);
+    Guarded(typeid(*this), [this] { isRunning ? OnEnable() : OnDisable(); });
+}
+
+void Component::Finish() {
+    if (std::exchange(isFinished, true) || !isCreated) return;
+    CatchUp();
+    Guarded(typeid(*this), [this] { OnDestroy(); });
+}
+
+}  // namespace Zelmor

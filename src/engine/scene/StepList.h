@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/scene/Component.h"
+
+namespace Zelmor {
+
+/// The running components that have one of the per-frame steps, in the order in which they were enabled.
+class StepList {
+public:
+    StepList(ComponentType::Step step, void (Component::*call)()) : step(step), call(call) {}
+
+    void Enlist(Component& component) {
+        if (!(component.type->steps & step) || (component.listedSteps & step)) return;
+        component.listedSteps |= step;
+        members.emplace_back(component);
+    }
+
+    void Run() {
+        for (std::size_t index = 0, count = members.size(); index < count; ++index) {
+            Component* component = members[index].Get();
+            if (!component || !component->isRunning || !component->isStarted) continue;
+            Guarded(typeid(*component), [&] { (component->*call)(); });
+        }
+        std::erase_if(members, [this](const Ref<Component>& member) {
+            if (member && !member->isRunning) member->listedSteps &= ~step;
+            return !member || !member->isRunning;
+        });
+    }
+
+private:
+    ComponentType::Step step;
+    void (Component::*call)();
+    std::vector<Ref<Component>> members;
+};
+
+}  // namespace Zelmor
