@@ -70,8 +70,10 @@ public:
 
     /// Removes the latest subscription of this method on this owner, if there is one.
     template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
-    void Remove(Owner&& owner, Method method) { Unsubscribe(Ref(owner), KeyOf(method)); }
+    void Remove(Owner&& owner, Method method) {
+        static_assert(std::is_member_function_pointer_v<Method>);
+        Unsubscribe(Ref(owner), KeyOf(method));
+    }
 
     void Invoke(Args... args) {
         const Arguments arguments{args...};

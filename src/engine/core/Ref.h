@@ -7,6 +7,10 @@
 
 namespace Zelmor {
 
+/// `T` itself or a class derived from it.
+template <class U, class T>
+concept KindOf = std::convertible_to<const U*, const T*>;
+
 /// A handle to an `Object`, kept by value. It reads as empty once its target is destroyed, and using an empty one
 /// throws. `T` may be only declared where the handle is merely stored, passed or tested.
 template <class T>
@@ -15,12 +19,12 @@ public:
     // NOLINTBEGIN(google-explicit-constructor): a handle stands in for a pointer or a reference.
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <std::derived_from<T> U>
+    template <KindOf<T> U>
     Ref(U* target) : id(target ? target->Id() : ObjectId{}) {}
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U& target) : id(target.Id()) {}
-    template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : id(other.Id()) {}
+    template <KindOf<T> U>
+    Ref(U& target) : id(target.Id()) {}
+    template <KindOf<T> U>
+    Ref(const Ref<U>& other) : id(other.Id()) {}
     // NOLINTEND(google-explicit-constructor)
 
     Ref(const Ref& other) : id(ObjectTable::FollowCopy(other.id)) {}
@@ -63,8 +67,8 @@ private:
 };
 
 template <class T>
-Ref(T*) -> Ref<T>;
-template <std::derived_from<Object> T>
-Ref(T&) -> Ref<T>;
+Ref(T*) -> Ref<std::remove_const_t<T>>;
+template <KindOf<Object> T>
+Ref(T&) -> Ref<std::remove_const_t<T>>;
 
 }  // namespace Zelmor

@@ -43,8 +43,7 @@ bool Routines::Running::IsDue() const {
 
 RoutineHandle Routines::Start(const Object& owner, Ends ends, Routine routine) {
     const std::coroutine_handle<> start = routine.frame;
-    Running& entry =
-        running.emplace_back(Running{std::move(routine), nextId++, const_cast<Object&>(owner), ends, start});
+    Running& entry = running.emplace_back(Running{std::move(routine), nextId++, owner, ends, start});
     Resume(entry);
     return RoutineHandle(entry.id);
 }
