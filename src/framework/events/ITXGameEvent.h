@@ -58,6 +58,7 @@ public:
         ForEachListener(
             [&](ITXGameEventListener& listener) { static_cast<Listener&>(listener).OnEventRaised(args...); });
     }
+    void Invoke(Args... args) { Raise(args...); }
 };
 
 /// Runs its bound response whenever its channel is raised, for as long as it is enabled.

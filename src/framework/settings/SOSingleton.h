@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+
+namespace Zelmor {
+
+class SOSSingletonBase : public Asset {
+public:
+    /// The settings hub calls it at boot on every such asset that exists by then.
+    virtual void INIT() {}
+};
+
+/// Base of a settings asset `T` that is reached from anywhere: `Score::instance->...`.
+template <class T>
+class SOSingleton : public SOSSingletonBase {
+public:
+    /// Empty until an asset is installed; the last one installed wins.
+    static inline Ref<T> instance;
+
+    /// An override calls this first.
+    void INIT() override { instance = static_cast<T*>(this); }
+};
+
+}  // namespace Zelmor
