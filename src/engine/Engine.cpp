@@ -3,6 +3,8 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -12,10 +14,14 @@ namespace Zelmor {
 
 /// Destroyed from the bottom up: a service that components' destructors use stands above the world.
 struct Engine::Services {
-    explicit Services(const EngineSettings& settings) : random(settings.seed) {}
+    explicit Services(const EngineSettings& settings)
+        : random(settings.seed), journal(settings.onJournalEntry), device(settings.device, settings.hardware) {}
 
     Time time;
     Random random;
+    Journal journal;
+    Device device;
+    Input input;
 
     Resources resources;
     World world;
@@ -40,6 +46,8 @@ void Engine::Frame() {
         run.world.RunPhysicsSteps();
     }
 
+    run.input.Deliver();
+
     run.world.RunFrameSteps();
     run.routines.ResumeDue();
 
@@ -51,6 +59,7 @@ void Engine::Frame() {
 
 void Engine::SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) == focused) return;
+    if (!focused) services->input.CancelFingers();
     services->world.Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
     services->world.Broadcast([focused](Component& component) { component.OnPauseChanged(!focused); });
 }

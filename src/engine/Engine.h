@@ -4,12 +4,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/Hardware.h"
+#include "engine/device/Journal.h"
+
 namespace Zelmor {
 
 /// Everything that a run takes from the outside world. The same settings and the same touches give the same game.
 struct EngineSettings {
     std::uint64_t seed = 1;
     std::filesystem::path saveFolder;
+    DeviceFacts device;
+    std::shared_ptr<Hardware> hardware;  // may be empty
+    Journal::Listener onJournalEntry;    // may be empty
 };
 
 /// One run of the game: it owns the services and steps them in order. Only one can exist at a time.

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "support/ExpectedLog.h"
+#include "support/FakePublisher.h"
 #include "support/TemporaryFolder.h"
 
 namespace Zelmor {
@@ -20,6 +21,8 @@ protected:
     void RunSeconds(float seconds);
     /// Quits in an orderly way and starts a new run, with `settings` as they are now, on the same save folder.
     void Restart();
+    /// The names of the journal's entries of this kind, in order.
+    std::vector<std::string> Journaled(JournalKind kind) const;
 
     /// A component on an object of its own. `configure` runs before its creation step.
     template <class T>
@@ -34,6 +37,8 @@ protected:
 
     TemporaryFolder saveFolder;
     EngineSettings settings;
+    std::vector<JournalEntry> journal;  // all that has left the game
+    std::optional<FakePublisher> publisher{std::in_place};
     std::optional<Engine> engine;
 };
 

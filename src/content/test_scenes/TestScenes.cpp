@@ -1,0 +1,25 @@
+#include "content/test_scenes/TestScenes.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/Errors.h"
+
+namespace Zelmor {
+
+std::vector<TestScene> TestScenes() {
+    std::vector<TestScene> scenes;
+    scenes.push_back({"empty", [] {}});
+    std::ranges::sort(scenes, {}, &TestScene::name);
+    return scenes;
+}
+
+TestScene FindTestScene(std::string_view name) {
+    for (const TestScene& scene : TestScenes()) {
+        if (scene.name == name) return scene;
+    }
+    throw StartupError(fmt::format("there is no test scene \"{}\": --scene list prints their names", name));
+}
+
+}  // namespace Zelmor
