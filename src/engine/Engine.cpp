@@ -9,6 +9,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace Zelmor {
 
@@ -26,6 +27,7 @@ struct Engine::Services {
     Resources resources;
     World world;
     Routines routines;
+    Tweens tweens;
     Scenes scenes;
 };
 
@@ -50,8 +52,10 @@ void Engine::Frame() {
 
     run.world.RunFrameSteps();
     run.routines.ResumeDue();
+    run.tweens.Update();
 
     run.world.RunAfterFrameSteps();
+    run.tweens.UpdateAfterFrame();
     run.routines.ResumeAtEndOfFrame();
 
     run.world.DestroyDue();

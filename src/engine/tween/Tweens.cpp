@@ -1,0 +1,109 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace Zelmor {
+namespace {
+
+/// Keeps a tween of a round duration from taking a frame too long, as steps summed in floats fall a hair short.
+constexpr double kTimeTolerance = 1e-5;
+
+std::uint64_t nextId = 1;
+
+void Call(const Action& callback) {
+    if (callback) Guarded(typeid(Tween), callback);
+}
+
+float EasedShare(const TweenState& tween, float share) {
+    if (tween.easeCurve) return tween.easeCurve->Evaluate(share * tween.easeCurve->Duration());
+    return share <= 0 || share >= 1 ? Clamp01(share) : Eased(tween.easing, share);
+}
+
+/// The progress at `share` of the loop with this index.
+float Progress(const TweenState& tween, std::int64_t loop, float share) {
+    const bool isWayBack = tween.loopKind == Loop::Yoyo && loop % 2 == 1;
+    const float progress = EasedShare(tween, isWayBack ? 1 - share : share);
+    return tween.loopKind == Loop::Incremental ? progress + static_cast<float>(loop) : progress;
+}
+
+}  // namespace
+
+int Tweens::Count() const {
+    return static_cast<int>(std::ranges::count_if(tweens, &TweenState::IsActive));
+}
+
+TweenState& Tweens::Add() {
+    TweenState& tween = *tweens.emplace_back(std::make_unique<TweenState>());
+    tween.id = nextId++;
+    return tween;
+}
+
+TweenState* Tweens::Find(std::uint64_t id) const {
+    const auto found = std::ranges::lower_bound(tweens, id, {}, &TweenState::id);
+    return found != tweens.end() && (*found)->id == id && (*found)->IsActive() ? found->get() : nullptr;
+}
+
+void Tweens::Kill(TweenState& tween) {
+    if (std::exchange(tween.isOver, true)) return;
+    for (const std::uint64_t id : tween.parts) {
+        if (TweenState* part = Find(id)) Kill(*part);
+    }
+    Call(tween.onKill);
+}
+
+void Tweens::KillWhere(const std::function<bool(const TweenState&)>& test) {
+    for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
+        if (test(*tweens[index])) Kill(*tweens[index]);
+    }
+}
+
+void Tweens::AdvanceAll(bool isAfterFrame) {
+    for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
+        TweenState& tween = *tweens[index];
+        if (!tween.IsActive()) {
+            Kill(tween);
+        } else if (!tween.isPart && tween.isAfterFrame == isAfterFrame) {
+            const float seconds = (tween.isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * globalTimeScale;
+            if (seconds > 0) Advance(tween, seconds);
+        }
+    }
+    std::erase_if(tweens, [](const auto& tween) { return tween->isOver; });
+}
+
+void Tweens::Advance(TweenState& tween, double seconds) {
+    const double step = seconds * tween.timeScale;
+    tween.elapsed += step;
+    const double time = tween.elapsed - tween.delay;
+    if (time + kTimeTolerance < 0) return;
+    if (!tween.hasBegun) Call(tween.onStart);
+    for (const std::uint64_t id : tween.parts) {
+        if (TweenState* part = Find(id)) Advance(*part, tween.hasBegun ? step : time);
+    }
+    try {
+        if (tween.IsActive()) Play(tween, std::max(time, 0.0));
+    } catch (const std::exception&) {
+        ReportCaughtError(typeid(Tween));
+        Kill(tween);
+    }
+}
+
+void Tweens::Play(TweenState& tween, double time) {
+    if (!std::exchange(tween.hasBegun, true) && tween.begin) tween.apply = tween.begin(tween.isRelative);
+
+    const bool isInstant = !(tween.duration > 0);
+    const int lastLoop = std::max(tween.loops, 1) - 1;
+    const auto loopsDone = isInstant ? lastLoop + 1 : static_cast<std::int64_t>((time + kTimeTolerance) / tween.duration);
+    const bool isComplete = loopsDone > lastLoop && (tween.loops != Tween::kEndless || isInstant);
+    const auto share = static_cast<float>(isComplete ? 1 : time / tween.duration - static_cast<double>(loopsDone));
+    if (tween.apply) tween.apply(Progress(tween, isComplete ? lastLoop : loopsDone, share));
+
+    if (tween.IsActive()) Call(tween.onUpdate);
+    if (std::exchange(tween.loopsDone, loopsDone) != loopsDone && tween.IsActive()) Call(tween.onStepComplete);
+    if (!isComplete || !tween.IsActive()) return;
+    tween.isOver = true;
+    Call(tween.onComplete);
+}
+
+}  // namespace Zelmor
