@@ -35,6 +35,10 @@ void Component::StopAllRoutines() {
     Routines::Get().StopAll(*this);
 }
 
+bool Component::OverridesTriggerStay() const {
+    return (type->steps & ComponentType::kTriggerStay) != 0;
+}
+
 void Component::CatchUp() {
     if (!isCreated) {
         if (isFinished || !owner || !owner->IsActiveInHierarchy() || World::Get().Postpones(*owner)) return;

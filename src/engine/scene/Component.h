@@ -46,6 +46,7 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    bool OverridesTriggerStay() const;
 
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     virtual void OnPauseChanged(bool /*isPaused*/) {}
@@ -77,7 +78,7 @@ private:
 
 /// What the engine needs to know of a component class, worked out by the compiler.
 struct ComponentType {
-    enum Step : unsigned { kPhysicsStep = 1, kFrameStep = 2, kAfterFrameStep = 4 };
+    enum Step : unsigned { kPhysicsStep = 1, kFrameStep = 2, kAfterFrameStep = 4, kTriggerStay = 8 };
 
     std::unique_ptr<Component> (*copy)(const Component& original);
     unsigned steps;  // those that the class overrides
@@ -94,8 +95,12 @@ struct ComponentType {
         constexpr bool kNoAfter = requires {
             requires std::same_as<decltype(&T::AfterFrameStep), Inherited>;
         };
+        constexpr bool kNoStay = requires {
+            requires std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+        };
         static constexpr ComponentType kType{&Copy<T>, (kNoPhysics ? 0U : kPhysicsStep) | (kNoFrame ? 0U : kFrameStep) |
-                                                           (kNoAfter ? 0U : kAfterFrameStep)};
+                                                           (kNoAfter ? 0U : kAfterFrameStep) |
+                                                           (kNoStay ? 0U : kTriggerStay)};
         return kType;
     }
 
