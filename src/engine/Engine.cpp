@@ -9,6 +9,8 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/tween/Tweens.h"
 
 namespace Zelmor {
@@ -16,10 +18,17 @@ namespace Zelmor {
 /// Destroyed from the bottom up: a service that components' destructors use stands above the world.
 struct Engine::Services {
     explicit Services(const EngineSettings& settings)
-        : random(settings.seed), journal(settings.onJournalEntry), device(settings.device, settings.hardware) {}
+        : random(settings.seed),
+          calendar(settings.calendar),
+          saveFolder(settings.saveFolder, settings.fileFaults),
+          journal(settings.onJournalEntry),
+          device(settings.device, settings.hardware) {}
 
     Time time;
     Random random;
+    Calendar calendar;
+    SaveFolder saveFolder;
+    StoredSettings storedSettings;
     Journal journal;
     Device device;
     Input input;
@@ -66,12 +75,14 @@ void Engine::SetFocus(bool focused) {
     if (!focused) services->input.CancelFingers();
     services->world.Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
     services->world.Broadcast([focused](Component& component) { component.OnPauseChanged(!focused); });
+    if (!focused) StoredSettings::Save();
 }
 
 void Engine::Quit() {
     SetFocus(false);
     services->world.Broadcast(&Component::QuitStep);
     services->world.DestroyTrees(World::Roots());
+    StoredSettings::Save();
 }
 
 }  // namespace Zelmor

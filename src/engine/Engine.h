@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/device/Calendar.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/Hardware.h"
 #include "engine/device/Journal.h"
+#include "engine/storage/FileFaults.h"
 
 namespace Zelmor {
 
@@ -14,6 +16,8 @@ namespace Zelmor {
 struct EngineSettings {
     std::uint64_t seed = 1;
     std::filesystem::path saveFolder;
+    FileFaults fileFaults;  // may be empty
+    CalendarSettings calendar;
     DeviceFacts device;
     std::shared_ptr<Hardware> hardware;  // may be empty
     Journal::Listener onJournalEntry;    // may be empty
@@ -30,7 +34,7 @@ public:
 
     /// One game frame, with its one physics step.
     void Frame();
-    /// The app goes to the background, which also pauses it, or returns.
+    /// The app goes to the background, which also pauses it and writes the stores, or returns.
     void SetFocus(bool focused);
     /// An orderly end: focus is lost, components hear of the quit and are destroyed, and the stores are written.
     void Quit();
