@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Service.h"
+#include "engine/render/Bitmap.h"
+
+namespace Zelmor {
+
+class Camera;
+
+/// Over all passes of a picture.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the running engine's world. It is made, used and destroyed while one OpenGL ES 3.0 context is current, whose
+/// default framebuffer has a depth buffer and no multisampling. Engines may come and go meanwhile. The game reaches it
+/// by `Get` where it `Exists`: a run that never draws has none.
+class FrameRenderer : public Service<FrameRenderer> {
+public:
+    /// Compiles every shader and draws with it once, so that no later picture stalls. Throws a `StartupError`.
+    FrameRenderer();
+    ~FrameRenderer();
+
+    /// Multisampling for `Draw`. It starts on, except on a software device; captures always have it.
+    void SetSmoothEdges(bool smooth);
+
+    /// Draws the screen into the default framebuffer with its bottom left at `corner`, and clears the rest.
+    void Draw(Size corner = {0, 0});
+    /// Waits until the device has done all that was asked of it.
+    void Finish();
+    /// Of the last picture or capture.
+    DrawStats Stats() const;
+
+    /// Draws the screen afresh, off screen, and reads it back.
+    Bitmap CaptureScreen();
+    /// The same for what one camera sees, enabled or not, at any size that the device can draw.
+    Bitmap Capture(const Camera& camera, Size size);
+
+private:
+    class Painter;
+
+    std::unique_ptr<Painter> painter;
+};
+
+}  // namespace Zelmor
