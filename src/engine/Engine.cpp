@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -22,7 +25,8 @@ struct Engine::Services {
           calendar(settings.calendar),
           saveFolder(settings.saveFolder, settings.fileFaults),
           journal(settings.onJournalEntry),
-          device(settings.device, settings.hardware) {}
+          device(settings.device, settings.hardware),
+          screen(settings.screenSize) {}
 
     Time time;
     Random random;
@@ -31,6 +35,9 @@ struct Engine::Services {
     StoredSettings storedSettings;
     Journal journal;
     Device device;
+    Screen screen;
+    RenderSettings renderSettings;
+    RenderWorld renderWorld;
     Input input;
 
     Resources resources;

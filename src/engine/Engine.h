@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/device/Calendar.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/device/Hardware.h"
@@ -19,6 +20,7 @@ struct EngineSettings {
     FileFaults fileFaults;  // may be empty
     CalendarSettings calendar;
     DeviceFacts device;
+    Size screenSize{540, 960};
     std::shared_ptr<Hardware> hardware;  // may be empty
     Journal::Listener onJournalEntry;    // may be empty
 };

@@ -48,4 +48,9 @@ private:
     std::uint64_t revision = 0;
 };
 
+/// Whether the matrix turns a shape inside out.
+bool IsMirroring(const Matrix4& matrix);
+/// Turns normals as `matrix` turns their surfaces. It does not keep their length.
+glm::mat3 NormalMatrix(const Matrix4& matrix);
+
 }  // namespace Zelmor

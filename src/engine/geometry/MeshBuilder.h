@@ -35,8 +35,7 @@ public:
     MeshPtr Build() const { return Mesh::Create(data); }
 
 private:
-    void Append(const Mesh& mesh, const Matrix4& matrix, Color color);
-    void AddFace(std::initializer_list<Vector3> corners, Color color);
+    void Append(MeshData piece, const Matrix4& matrix, Color color);
 
     MeshData data;
 };

@@ -63,7 +63,8 @@ public:
 
 private:
     std::size_t IndexOf(int x, int y) const;
-    std::vector<Pixel> TopRowFirst() const;
+    /// Image files start with the top row.
+    std::vector<Pixel> RowsReversed() const;
 
     Size size{0, 0};
     std::vector<Pixel> pixels;

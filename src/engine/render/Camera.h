@@ -57,6 +57,8 @@ public:
 
 private:
     Vector2 HalfExtentsAt(float distance) const;
+    /// The field of view in radians, within what a projection can show.
+    float ViewAngle() const;
 };
 
 }  // namespace Zelmor

@@ -41,6 +41,8 @@ public:
     void Clear();
     /// Holds for the triangles added from now on. The same style again continues the run.
     void Use(const DrawStyle& style);
+    /// Starts a new run whatever the style, and returns its index.
+    int StartRun(const DrawStyle& style);
     /// Returns its index.
     int AddVertex(const DrawVertex& vertex) {
         vertices.push_back(vertex);

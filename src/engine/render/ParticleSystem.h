@@ -107,6 +107,8 @@ private:
     void MoveParticles(float delta);
     Particle NewParticle(RandomStream& random) const;
     Matrix4 ParticlesToWorld() const;
+    void SubmitMeshes(RenderQueue& queue) const;
+    void SubmitSquares(RenderQueue& queue) const;
 
     Transient<State> state;
 };

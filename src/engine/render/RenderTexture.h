@@ -12,7 +12,7 @@ using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 
 /// How a model poses for its portrait. Unturned, it is seen from -z.
 struct PortraitView {
-    Vector3 turn{-10, 160, 0};  // Euler angles of the model; these show one that faces +z from the front
+    Vector3 turn{-10, 160, 0};  // about y, then tipped; these show a model that faces +z from the front
     float zoom = 1;             // at 1 the whole model just fits
     Vector2 focus{0.5F, 0.5F};  // the point of the model's outline that is put in the middle
 };
@@ -23,7 +23,7 @@ public:
     struct Piece {
         MeshPtr mesh;
         Material material;
-        Matrix4 toView;  // into a box from -1 to 1 in y and z, seen along z
+        Matrix4 toView;  // the picture reaches from -1 to 1 in y, and is seen along z
     };
 
     /// To be a camera's `target`. It is painted anew for every picture.

@@ -20,6 +20,7 @@ public:
 
     /// Gives this renderer a copy of its material, unless nothing else uses the one that it has.
     Material& OwnMaterial();
+    const Material& MaterialOrPlain() const;
 
     /// Valid on disabled renderers, inactive objects and templates too. Empty when there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;

@@ -6,6 +6,11 @@
 
 namespace Zelmor {
 
+/// Width over height.
+inline float AspectOf(Vector2 size) {
+    return size.y > 0 ? size.x / size.y : 1;
+}
+
 /// The part of the window that the game fills, in pixels.
 class Screen : public Service<Screen> {
 public:
@@ -14,8 +19,7 @@ public:
     static Size PixelSize() { return Get().size; }
     static int Width() { return Get().size.x; }
     static int Height() { return Get().size.y; }
-    /// Width over height.
-    static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+    static float Aspect() { return AspectOf(PixelSize()); }
     static Event<>& Resized() { return Get().resized; }
 
     /// For the owner of the window.

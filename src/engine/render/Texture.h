@@ -52,7 +52,7 @@ public:
     Rows TakeChangedRows();
 
 protected:
-    Texture(Size size, Format format, TextureOptions options) : size(size), format(format), options(options) {}
+    Texture(Size size, Format format, TextureOptions options);
 
 private:
     int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
