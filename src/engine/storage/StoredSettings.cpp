@@ -49,7 +49,6 @@ void StoredSettings::DeleteKey(std::string_view key) {
 
 void StoredSettings::Save() {
     StoredSettings& self = Get();
-    Guarded(typeid(StoredSettings), [&] { self.saving.Invoke(); });
     if (self.hasUnsavedChanges) {
         self.hasUnsavedChanges = !SaveFolder::Write(SettingsFile::kName, SettingsFile::Format(self.values));
     }

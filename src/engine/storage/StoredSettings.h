@@ -29,8 +29,6 @@ public:
 
     /// Writes the file if anything changed since it was last written well.
     static void Save();
-    /// Raised by every `Save` before it writes: the last moment to put in what must not be lost.
-    static Event<>& Saving() { return Get().saving; }
     /// Raised at the end of every `Save`, whether or not there was anything to write.
     static Event<>& Saved() { return Get().saved; }
 
@@ -41,7 +39,6 @@ private:
 
     SettingsFile::Values values;
     bool hasUnsavedChanges = false;
-    Event<> saving;
     Event<> saved;
 };
 
