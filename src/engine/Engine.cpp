@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/canvas/Canvases.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -39,6 +40,7 @@ struct Engine::Services {
     RenderSettings renderSettings;
     RenderWorld renderWorld;
     Input input;
+    Canvases canvases;
 
     Resources resources;
     World world;
@@ -75,6 +77,7 @@ void Engine::Frame() {
     run.routines.ResumeAtEndOfFrame();
 
     run.world.DestroyDue();
+    run.canvases.Update();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -49,7 +49,6 @@ public:
 
 private:
     mutable Transient<Ref<Canvas>> root;
-    Ref<class CanvasScaler> scaler;
 };
 
 /// Beside a root canvas, scales it so that the reference size just fits; the canvas is wider or higher than that on a

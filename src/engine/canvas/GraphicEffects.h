@@ -14,7 +14,7 @@ public:
 };
 
 /// Multiplies the graphic by a colour that runs from the top of its rectangle to the bottom.
-class Gradient final : public GraphicEffect {
+class GradientEffect final : public GraphicEffect {
 public:
     Color topColor = kWhite;
     Color bottomColor = kWhite;

@@ -14,9 +14,9 @@ class Text;
 class TextField final : public Control {
 public:
     Ref<Text> label;
-    /// Active while the field is empty.
+    /// Active while the field is empty and not being edited.
     Ref<SceneObject> placeholder;
-    /// A child of the label that blinks at the text's end during typing.
+    /// A child of the label that blinks at the text's end during editing.
     Ref<SceneObject> caret;
     /// For typing; 0 is no limit.
     int characterLimit = 0;
@@ -28,9 +28,11 @@ public:
     void SetText(std::string_view newText);
     void SetTextWithoutNotify(std::string_view newText);
 
-    bool IsFocused() const { return focused == this; }
-    /// Ends the editing of whichever field has the keyboard, unless that field is on this object.
-    static void EndEditingOutside(const Ref<SceneObject>& object);
+    /// The field that has the keyboard, if any.
+    static Ref<TextField> Focused() { return focused; }
+    void Type(std::string_view typed);
+    void EraseLast();
+    void EndEditing();
 
     void OnEnable() override { Show(); }
     void FrameStep() override;
@@ -38,8 +40,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    void Type(std::string_view typed);
-    void EndEditing();
     void Show() const;
 
     static inline Ref<TextField> focused;

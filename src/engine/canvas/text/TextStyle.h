@@ -22,7 +22,7 @@ struct TextStyle {
     bool richText = true;
     float lineSpacing = 1.15F;  // of the font size
     float outlineWidth = 0;     // of the font size, up to 0.16
-    float outlineDrop = 0;      // of the font size: how much further the outline reaches below, as a shadow would
+    float outlineDrop = 0;      // of the font size: moves the outline down, so that it is heavier below
     Color outlineColor = kBlack;
     SpriteSheetPtr sprites;
 
