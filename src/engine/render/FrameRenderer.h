@@ -4,23 +4,19 @@
 
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawStats.h"
 
 namespace Zelmor {
 
 class Camera;
-
-/// Over all passes of a picture.
-struct DrawStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
 
 /// Draws the running engine's world. It is made, used and destroyed while one OpenGL ES 3.0 context is current, whose
 /// default framebuffer has a depth buffer and no multisampling. Engines may come and go meanwhile. The game reaches it
 /// by `Get` where it `Exists`: a run that never draws has none.
 class FrameRenderer : public Service<FrameRenderer> {
 public:
-    /// Compiles every shader and draws with it once, so that no later picture stalls. Throws a `StartupError`.
+    /// Compiles every shader, or throws a `StartupError`. The first pictures, which show while the game loads, each try
+    /// one out as well, so that no later picture stalls.
     FrameRenderer();
     ~FrameRenderer();
 
@@ -40,7 +36,7 @@ public:
     Bitmap Capture(const Camera& camera, Size size);
 
 private:
-    class Painter;
+    struct Painter;
 
     std::unique_ptr<Painter> painter;
 };

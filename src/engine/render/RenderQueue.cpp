@@ -64,7 +64,6 @@ void RenderQueue::AddShadowCasters() {
     std::erase_if(items, [](const Item& item) { return item.isBlended; });
     for (Item& item : items) {
         item.material = item.material->isDoubleSided ? &kTwoSided : &kOneSided;
-        item.receivesShadows = false;
         item.sortingOrder = 0;
     }
 }
@@ -82,7 +81,7 @@ void RenderQueue::AddLayer(const DrawLayer& layer) {
     }
 }
 
-const std::vector<const Item*>& RenderQueue::Sorted() {
+RenderQueue::Items RenderQueue::Sorted() {
     sorted.clear();
     for (const Item& item : items) {
         if (!std::isnan(item.distance)) sorted.push_back(&item);
@@ -91,12 +90,17 @@ const std::vector<const Item*>& RenderQueue::Sorted() {
     return sorted;
 }
 
+bool RenderQueue::NeedsDepth() const {
+    return !std::ranges::all_of(items, &Item::isOnTop);
+}
+
 void RenderQueue::AddMesh(const MeshPtr& mesh, const Material& material, const Matrix4& toWorld, Color tint) {
     const bool isBlended = material.blend != Blend::Opaque;
     const Color color = material.color * tint;
     if (mesh->TriangleCount() == 0 || (isBlended && color.a <= 0)) return;
     Item& item = items.emplace_back(common);
     item.isBlended = isBlended;
+    item.receivesShadows &= material.shading == Shading::Lit;
     item.mesh = &mesh;
     item.material = &material;
     item.toWorld = toWorld;
@@ -112,6 +116,10 @@ DrawList& RenderQueue::Triangles(const TexturePtr& texture, Blend blend) {
 }
 
 bool RenderQueue::LookAlike(const Item& a, const Item& b) {
+    if (a.list || b.list) {
+        return a.list && b.list && a.Run().style == b.Run().style && a.isOnTop == b.isOnTop &&
+               (!a.Run().style.clip || a.clipDepth == b.clipDepth);
+    }
     if (a.material == b.material) return a.receivesShadows == b.receivesShadows && a.isMirrored == b.isMirrored;
     return LookOf(a) == LookOf(b);
 }
@@ -119,7 +127,7 @@ bool RenderQueue::LookAlike(const Item& a, const Item& b) {
 void RenderQueue::Submit(const Renderer& renderer, const Bounds& bounds) {
     common.sortingOrder = renderer.sortingOrder;
     common.distance = DistanceTo(bounds.Center());
-    common.receivesShadows = renderer.receiveShadows;
+    ReceiveShadows(renderer.receiveShadows && view.shadowed && view.shadowed->Touches(bounds));
     renderer.Submit(*this);
 }
 

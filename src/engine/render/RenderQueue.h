@@ -32,7 +32,10 @@ public:
         int run = 0;
         bool isOnTop = false;  // not hidden by what is nearer
         float clipDepth = 0;   // the z of its clip rectangle
+
+        const DrawList::Run& Run() const { return list->Runs()[run]; }
     };
+    using Items = std::span<const Item* const>;
 
     void Begin(const RenderView& newView);
     /// Both take from the render world what reaches into the view.
@@ -40,15 +43,17 @@ public:
     void AddShadowCasters();
     void AddLayer(const DrawLayer& layer);
     /// By sorting order; then solid meshes, grouped by look and mesh; then whatever is blended, from far to near.
-    const std::vector<const Item*>& Sorted();
+    Items Sorted();
+    bool NeedsDepth() const;
 
     /// These are for a renderer's `Submit`. The mesh and the material must outlive the picture.
     const RenderView& View() const { return view; }
     void AddMesh(const MeshPtr& mesh, const Material& material, const Matrix4& toWorld, Color tint = kWhite);
+    void ReceiveShadows(bool receives) { common.receivesShadows = receives; }
     /// The list that takes the renderer's unlit triangles, set to the texture and the blend.
     DrawList& Triangles(const TexturePtr& texture, Blend blend);
 
-    /// Whether two meshes can share a draw call.
+    /// Whether two items can share a draw call.
     static bool LookAlike(const Item& a, const Item& b);
 
 private:

@@ -17,7 +17,7 @@ struct PortraitView {
     Vector2 focus{0.5F, 0.5F};  // the point of the model's outline that is put in the middle
 };
 
-/// A texture that the renderer paints, and only for a picture that shows it: until then it costs nothing.
+/// A texture that the renderer paints, and only for a picture whose canvases show it: until then it costs nothing.
 class RenderTexture final : public Texture {
 public:
     struct Piece {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/LayerMask.h"
-#include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 
 namespace Zelmor {
 
@@ -12,6 +14,7 @@ struct RenderView {
     Matrix4 viewProjection;
     LayerMask layers = LayerMask::All();
     float fogEnd = kInfinity;
+    std::optional<Frustum> shadowed;  // the space that the shadow map covers
 
     Vector3 Forward() const { return rotation * kForward; }
 };
