@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/core/Time.h"
 #include "engine/device/Journal.h"
 
 namespace Zelmor {
@@ -9,6 +10,10 @@ Device::Device(DeviceFacts facts, std::shared_ptr<Hardware> hardware)
 
 std::string Device::AppVersion() {
     return ZELMOR_VERSION;
+}
+
+std::int64_t Device::PictureCount() {
+    return Time::FrameCount() - Get().unseenFrames;
 }
 
 void Device::OpenUrl(const std::string& url) {

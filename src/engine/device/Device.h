@@ -31,16 +31,21 @@ public:
     static int TargetFrameRate() { return Get().targetFrameRate; }
     static void SetTargetFrameRate(int picturesPerSecond) { Get().targetFrameRate = picturesPerSecond; }
 
+    /// Since launch. It falls behind the count of game frames when the display cannot keep up.
+    static std::int64_t PictureCount();
+
     /// Opens a web page in the browser.
     static void OpenUrl(const std::string& url);
 
     Hardware& Outputs() const { return *hardware; }
+    void NoteUnseenFrame() { ++unseenFrames; }
     void SetOnline(bool online) { facts.isOnline = online; }
 
 private:
     DeviceFacts facts;
     std::shared_ptr<Hardware> hardware;
     int targetFrameRate = 60;
+    std::int64_t unseenFrames = 0;
 };
 
 }  // namespace Zelmor

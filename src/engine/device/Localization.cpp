@@ -2,11 +2,10 @@
 
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/PerRun.h"
 #include "engine/device/Device.h"
 #include "engine/storage/AssetFolder.h"
+#include "engine/storage/DataFile.h"
 
 namespace Zelmor {
 namespace {
@@ -15,9 +14,8 @@ struct Table {
     Table() {
         const std::string code(CodeOf(Localization::CurrentLanguage()));
         for (const std::string& file : AssetFolder::List("translations")) {
-            const auto terms = nlohmann::json::parse(AssetFolder::Read(file));
-            for (const auto& [term, byLanguage] : terms.items()) {
-                if (byLanguage.contains(code)) texts.emplace(term, byLanguage[code]);
+            for (const auto& [term, byLanguage] : DataFile::Load(file).Entries()) {
+                if (const auto text = byLanguage.Find(code)) texts.emplace(term, text->String());
             }
         }
     }

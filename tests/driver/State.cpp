@@ -1,0 +1,47 @@
+#include "driver/State.h"
+
+#include "driver/Driver.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+
+namespace Zelmor {
+namespace {
+
+/// In 0..1 of the screen; `x` and `y` are the centre.
+Json Describe(const ReachableControl& control) {
+    const Vector2 screen = Screen::PixelSize();
+    const Vector2 center = control.screenRect.Center() / screen;
+    const Vector2 size = control.screenRect.Size() / screen;
+    return {{"name", control.name}, {"text", control.label}, {"x", center.x},
+            {"y", center.y},        {"width", size.x},       {"height", size.y}};
+}
+
+void DescribeScreen(Json& state) {
+    state["buttons"] = Json::array();
+    for (const ReachableControl& control : ReachableControls()) state["buttons"].push_back(Describe(control));
+    state["texts"] = VisibleTexts();
+}
+
+void DescribeEngine(Json& state) {
+    state["objects"] = World::ObjectCount();
+    state["tweens"] = Tweens::Get().Count();
+}
+
+}  // namespace
+
+Json DescribeState(const Driver& driver) {
+    Json state{{"time", Time::UnscaledNow()},
+               {"scene", Scenes::ActiveIndex()},
+               {"sceneName", Scenes::ActiveName()},
+               {"phase", CurrentPhase()}};
+    DescribeScreen(state);
+    DescribeEngine(state);
+    state["errors"] = driver.LoggedErrors();
+    return state;
+}
+
+}  // namespace Zelmor

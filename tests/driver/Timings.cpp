@@ -1,0 +1,32 @@
+#include "driver/Timings.h"
+
+namespace Zelmor {
+namespace {
+
+constexpr double kFirstBucket = 1e-4;  // milliseconds
+constexpr double kBucketGrowth = 1.02;
+
+}  // namespace
+
+void Durations::Add(double milliseconds) {
+    const int bucket = CeilToInt(std::log(milliseconds / kFirstBucket) / std::log(kBucketGrowth));
+    ++buckets.at(Clamp(bucket, 0, Zelmor::Count(buckets) - 1));
+    ++count;
+    total += milliseconds;
+    longest = std::max(longest, milliseconds);
+}
+
+Json Durations::Summary() const {
+    return {{"mean", count > 0 ? total / static_cast<double>(count) : 0}, {"p99", Percentile(0.99)}, {"max", longest}};
+}
+
+double Durations::Percentile(double share) const {
+    double missing = share * static_cast<double>(count);
+    for (int bucket = 0; bucket < Zelmor::Count(buckets); ++bucket) {
+        missing -= static_cast<double>(buckets.at(bucket));
+        if (missing <= 0) return std::min(longest, kFirstBucket * std::pow(kBucketGrowth, bucket));
+    }
+    return longest;
+}
+
+}  // namespace Zelmor
