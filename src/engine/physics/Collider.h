@@ -27,8 +27,6 @@ using PhysicMaterialPtr = std::shared_ptr<PhysicMaterial>;
 /// on again between two steps only hides it from the queries in between.
 class Collider : public Component, public ObjectWatcher {
 public:
-    ~Collider() override;
-
     /// A trigger reports contacts but pushes nothing.
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
@@ -57,12 +55,11 @@ private:
     friend class Rigidbody;
 
     /// Where and how large the shape is now, in the world.
-    virtual void Describe(Shape& shape) const = 0;
-    void Withdraw();
+    virtual Shape Describe() const = 0;
 
     bool isTrigger = false;
     PhysicMaterialPtr material;
-    Transient<Proxy*> proxy;
+    Transient<Proxy*> proxy;  // from the first time that it is enabled
 };
 
 class BoxCollider final : public Collider {
@@ -75,7 +72,7 @@ public:
     void SetCenter(Vector3 newCenter);
 
 private:
-    void Describe(Shape& shape) const override;
+    Shape Describe() const override;
 
     Vector3 size;
     Vector3 center;
@@ -90,7 +87,7 @@ public:
     void SetRadius(float newRadius);
 
 private:
-    void Describe(Shape& shape) const override;
+    Shape Describe() const override;
 
     float radius;
     Vector3 center;
@@ -107,7 +104,7 @@ public:
     Vector3 Center() const { return center; }
 
 private:
-    void Describe(Shape& shape) const override;
+    Shape Describe() const override;
 
     float radius;
     float height;
@@ -127,10 +124,9 @@ public:
     void SetConvex(bool convex);
 
 private:
-    void Describe(Shape& shape) const override;
+    Shape Describe() const override;
 
     std::shared_ptr<const Mesh> mesh;
-    Bounds meshBounds;
     bool isBox = false;
     bool isConvex;
 };

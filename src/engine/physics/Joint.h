@@ -8,7 +8,7 @@ namespace Zelmor {
 class Rigidbody;
 
 /// A ball joint with limits, between the body on its object and another. The two do not collide. The anchor, the axis
-/// and the pose that the limits count from are read in the first step in which either body is simulated.
+/// and the pose that the limits count from are read in the first step that finds both bodies.
 class Joint final : public Component {
 public:
     Ref<Rigidbody> connectedBody;  // without one, the joint does nothing

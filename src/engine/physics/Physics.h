@@ -35,7 +35,8 @@ public:
     /// Leaves sleeping bodies asleep.
     static void SetGravity(Vector3 gravity) { Get().gravity = gravity; }
 
-    /// Says which layers this one meets, and so which meet it. At first every layer meets every other.
+    /// Says which layers this one meets, and so which meet it. At first every layer meets every other; change that
+    /// before there are colliders.
     static void SetLayerMeets(int layer, LayerMask others);
     static LayerMask LayersMetBy(int layer) { return Get().layersMet.at(layer); }
     static void SetLayerName(int layer, std::string name) { Get().layerNames.at(layer) = std::move(name); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@
 namespace Zelmor {
 
 struct Motion;
+struct Proxy;
 
 /// What a simulated body may not do, along and about the world's axes.
 enum class Freeze : unsigned {
@@ -41,10 +43,6 @@ enum class ForceMode {
 class Rigidbody final : public Component, public ObjectWatcher {
 public:
     static constexpr bool kOnePerObject = true;
-
-    Rigidbody() = default;
-    Rigidbody(const Rigidbody&) = default;
-    ~Rigidbody() override;
 
     float drag = 0;  // the share of its speed that it loses in a second
     float angularDrag = 0.05F;
@@ -87,12 +85,16 @@ public:
     void OnPoseChanged() override;
 
 private:
-    friend class Dynamics;
     friend class ColliderIndex;
+    friend class Dynamics;
+    friend class Joints;
 
-    void Wake();
-    void NoteNewMass();
-    void Withdraw();
+    /// False if it is not simulated.
+    bool Wake();
+    void TakeUpRole();
+    void NoteColliders() const;
+    /// Those of nested bodies too.
+    void ForEachProxy(const std::function<void(Proxy&)>& visit) const;
 
     bool isKinematic = false;
     bool usesGravity = true;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace Zelmor {
+
+/// Hands out records that stay where they are. One that is given back stays readable until the next `Recycle`.
+template <class T>
+class Recycler {
+public:
+    T& Take() {
+        if (spare.empty()) return all.emplace_back();
+        T* record = spare.back();
+        spare.pop_back();
+        std::destroy_at(record);
+        return *std::construct_at(record);
+    }
+
+    void GiveBack(T& record) { returned.push_back(&record); }
+
+    void Recycle() {
+        spare.insert(spare.end(), returned.begin(), returned.end());
+        returned.clear();
+    }
+
+    int CountInUse() const { return static_cast<int>(all.size() - spare.size() - returned.size()); }
+
+private:
+    std::deque<T> all;
+    std::vector<T*> returned;
+    std::vector<T*> spare;
+};
+
+}  // namespace Zelmor
