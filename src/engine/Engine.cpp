@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
@@ -41,6 +42,7 @@ struct Engine::Services {
     RenderWorld renderWorld;
     Input input;
     Canvases canvases;
+    Physics physics;
 
     Resources resources;
     World world;
@@ -64,6 +66,7 @@ void Engine::Frame() {
 
     if (Time::Delta() > 0) {
         run.world.RunPhysicsSteps();
+        run.physics.Step(Time::Delta());
     }
 
     run.input.Deliver();

@@ -26,6 +26,7 @@ private:
         Vector3 scale;
     };
     struct Node {
+        std::string name;
         Ref<SceneObject> object;
         Pose authored;
         Pose held;

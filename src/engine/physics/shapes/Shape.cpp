@@ -59,7 +59,7 @@ void Solid::PlaceMesh() const {
     const MeshData& data = shape.mesh->Data();
     const Matrix4 matrix = Compose(shape.center, shape.rotation, shape.size);
     points.clear();
-    for (const Vector3 position : data.positions) points.push_back(TransformPoint(matrix, position));
+    for (const Vector3& position : data.positions) points.push_back(TransformPoint(matrix, position));
     triangles.resize(shape.kind == Shape::Kind::Triangles ? data.triangles.size() / 3 : 0);
     auto index = data.triangles.begin();
     for (Triangle& triangle : triangles) {

@@ -24,7 +24,9 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 struct ScaledTriangles {
     explicit ScaledTriangles(const Shape& shape) {
         const MeshData& data = shape.mesh->Data();
-        const auto corner = [&](std::size_t index) { return ToBullet(data.positions[data.triangles[index]] * shape.size); };
+        const auto corner = [&](std::size_t index) {
+            return ToBullet(data.positions[data.triangles[index]] * shape.size);
+        };
         for (std::size_t first = 0; first < data.triangles.size(); first += 3) {
             triangles.addTriangle(corner(first), corner(first + 1), corner(first + 2));
         }
@@ -39,7 +41,7 @@ struct TriangleShape final : ScaledTriangles, btBvhTriangleMeshShape {
 
 std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vector3 position : shape.mesh->Data().positions) hull->addPoint(ToBullet(position * shape.size), false);
+    for (const Vector3& position : shape.mesh->Data().positions) hull->addPoint(ToBullet(position * shape.size), false);
     hull->setMargin(kThinnest);
     hull->recalcLocalAabb();
     return hull;
