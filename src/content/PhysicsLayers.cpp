@@ -22,7 +22,8 @@ void AuthorPhysicsLayers() {
 
     Meet(Layers::Player, kTrack | kLooseProps | kZones | LayerMask{Layers::Slide});
     Meet(Layers::Plank, kTrack | LayerMask{Layers::Player});
-    Meet(Layers::NotCollidingWithPlayer, kTrack | kLooseProps | LayerMask{Layers::NotCollidingWithPlayer, Layers::Slide});
+    Meet(Layers::NotCollidingWithPlayer,
+         kTrack | kLooseProps | LayerMask{Layers::NotCollidingWithPlayer, Layers::Slide});
     Meet(Layers::Obstacle, {Layers::Ground, Layers::Wall, Layers::Obstacle});
     Meet(Layers::Default, kLooseProps | LayerMask{Layers::Ground, Layers::Wall, Layers::Obstacle});
     Meet(Layers::NotCollidingWithWall, kLooseProps | LayerMask{Layers::Ground, Layers::Obstacle});

@@ -11,7 +11,8 @@ void Note(Proxy* proxy, unsigned stale) {
 }
 
 Shape BoxOn(const SceneObject& object, Vector3 center, Vector3 size) {
-    return {Shape::Kind::Box, object.TransformPoint(center), object.Rotation(), glm::abs(size * object.WorldScale()) * 0.5F};
+    return {Shape::Kind::Box, object.TransformPoint(center), object.Rotation(),
+            glm::abs(size * object.WorldScale()) * 0.5F};
 }
 
 /// True when the triangles lie on the sides of their bounds and cover them.
@@ -24,7 +25,8 @@ bool IsBox(const Mesh& mesh) {
         const Vector3 a = data.positions[data.triangles[first]];
         const Vector3 b = data.positions[data.triangles[first + 1]];
         const Vector3 c = data.positions[data.triangles[first + 2]];
-        const Vector3 offSides = glm::min(glm::max(a, glm::max(b, c)) - bounds.min, bounds.max - glm::min(a, glm::min(b, c)));
+        const Vector3 offSides =
+            glm::min(glm::max(a, glm::max(b, c)) - bounds.min, bounds.max - glm::min(a, glm::min(b, c)));
         if (std::min({offSides.x, offSides.y, offSides.z}) > kTolerance) return false;
         area += glm::length(glm::cross(b - a, c - a)) / 2;
     }
@@ -133,8 +135,12 @@ void MeshCollider::SetConvex(bool convex) {
 Shape MeshCollider::Describe() const {
     if (!mesh || mesh->TriangleCount() == 0) return {};
     if (isBox) return BoxOn(Owner(), mesh->LocalBounds().Center(), mesh->LocalBounds().Size());
-    return {isConvex ? Shape::Kind::Hull : Shape::Kind::Triangles, Owner().Position(), Owner().Rotation(),
-            Owner().WorldScale(), 0, mesh.get()};
+    return {isConvex ? Shape::Kind::Hull : Shape::Kind::Triangles,
+            Owner().Position(),
+            Owner().Rotation(),
+            Owner().WorldScale(),
+            0,
+            mesh.get()};
 }
 
 }  // namespace Zelmor

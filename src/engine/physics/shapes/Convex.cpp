@@ -19,7 +19,8 @@ dvec3 Farthest(const Convex& shape, dvec3 direction) {
         }
         return corner;
     }
-    return *std::ranges::max_element(shape.points, {}, [&](Vector3 point) { return glm::dot(dvec3(point), direction); });
+    return *std::ranges::max_element(shape.points, {},
+                                     [&](Vector3 point) { return glm::dot(dvec3(point), direction); });
 }
 
 /// A point of the first core minus one of the second.

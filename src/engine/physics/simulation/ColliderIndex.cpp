@@ -95,7 +95,8 @@ void ColliderIndex::RefreshBody(Proxy& proxy) {
 
 void ColliderIndex::RefreshShape(Proxy& proxy, bool isNew) {
     Shape shape = proxy.collider->Describe();
-    if (shape.kind == Shape::Kind::Triangles && proxy.motion && proxy.motion->isSimulated) shape.kind = Shape::Kind::Hull;
+    if (shape.kind == Shape::Kind::Triangles && proxy.motion && proxy.motion->isSimulated)
+        shape.kind = Shape::Kind::Hull;
 
     const Shape& last = proxy.solid.Form();
     if (isNew || shape.kind != last.kind ||
@@ -161,7 +162,8 @@ std::optional<CastHit> ColliderIndex::Cast(const Convex& moving, Vector3 directi
             if (sweptBody && (proxy.isTrigger || proxy.motion == sweptBody)) return;
             const std::optional<SweepHit> hit = proxy.solid.Sweep(moving, direction, length);
             if (!hit) return;
-            if (nearest && std::pair(hit->distance, proxy.serial) > std::pair(nearest->distance, nearest->collider->Serial()))
+            if (nearest &&
+                std::pair(hit->distance, proxy.serial) > std::pair(nearest->distance, nearest->collider->Serial()))
                 return;
             nearest = {proxy.collider, hit->distance, hit->point, hit->normal};
             length = std::min(length, hit->distance + kTouchDistance);  // a tie goes to the older collider

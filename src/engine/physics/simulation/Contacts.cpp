@@ -85,7 +85,8 @@ void Contacts::Update() {
         } else if (pair.memory.algorithm) {
             solver.Forget(pair.memory);
         }
-        if (pair.reportsStay && pair.HasTrigger()) events.Queue(ContactEvents::Kind::TriggerStay, *pair.older, *pair.younger);
+        if (pair.reportsStay && pair.HasTrigger())
+            events.Queue(ContactEvents::Kind::TriggerStay, *pair.older, *pair.younger);
     }
 }
 

@@ -132,7 +132,8 @@ void Dynamics::Load(Motion& motion, float seconds) {
     const Vector3 pull = body.usesGravity ? Physics::Gravity() : kZero;
     const Vector3 twist = std::exchange(motion.angularImpulse, kZero) + std::exchange(motion.torque, kZero) * seconds;
     Vector3 velocity = body.velocity + (pull + std::exchange(motion.force, kZero) / body.mass) * seconds;
-    Vector3 spin = body.angularVelocity + rotation * (glm::conjugate(rotation) * twist / (motion.unitInertia * body.mass));
+    Vector3 spin =
+        body.angularVelocity + rotation * (glm::conjugate(rotation) * twist / (motion.unitInertia * body.mass));
     velocity *= Clamp01(1 - body.drag * seconds);
     spin = MoveTowards(kZero, spin, kFastestSpin) * Clamp01(1 - body.angularDrag * seconds);
 
@@ -167,7 +168,8 @@ bool Dynamics::FallsAsleep(Motion& motion, float seconds) {
     Rigidbody& body = *motion.body;
     body.velocity = FromBullet(motion.inSolver.getLinearVelocity());
     body.angularVelocity = FromBullet(motion.inSolver.getAngularVelocity());
-    const bool isResting = glm::length(body.velocity) < kRestingSpeed && glm::length(body.angularVelocity) < kRestingSpin;
+    const bool isResting =
+        glm::length(body.velocity) < kRestingSpeed && glm::length(body.angularVelocity) < kRestingSpin;
     motion.restTime = isResting ? motion.restTime + seconds : 0;
     if (motion.restTime < kTimeToSleep && body.Owner().Position().y > kAbyss) return false;
     body.velocity = body.angularVelocity = kZero;
