@@ -1,11 +1,11 @@
 #include "engine/storage/DataFile.h"
 
-#include <charconv>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/HtmlColor.h"
 #include "engine/storage/AssetFolder.h"
 
 namespace Zelmor {
@@ -131,13 +131,9 @@ std::vector<std::string> DataNode::Strings() const {
 }
 
 Color DataNode::Color() const {
-    std::string text = IsString() ? String() : "";
-    if (text.size() == std::string_view("#RRGGBB").size()) text += "FF";
-    const char* const end = text.data() + text.size();
-    std::uint32_t rgba = 0;
-    const bool isShaped = text.size() == std::string_view("#RRGGBBAA").size() && text.front() == '#';
-    if (!isShaped || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) Fail("a colour such as \"#FF8800\"");
-    return Color::Hex(rgba >> 8U, static_cast<float>(rgba & 0xFFU) / 255);
+    const auto color = ParseHtmlColor(IsString() ? String() : "");
+    if (!color) Fail("a colour such as \"#FF8800\"");
+    return *color;
 }
 
 Vector2 DataNode::Vector2() const {
