@@ -52,7 +52,7 @@ public:
     void OnSuccess() override;
     void OnGameOver(const std::string& reasonOfGameOver) override;
     void OnFeverTriggered() override;
-    void UpdatePlayerSkin(const Ref<Skin>& skin, bool atStart) override;
+    void UpdatePlayerSkin(Ref<Skin> skin, bool atStart) override;
 
     Ref<Player> GetPlayer() const { return _player; }
     /// The first one, if there is any.
