@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "content/test_scenes/CanvasScenes.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {
@@ -11,6 +12,7 @@ namespace Zelmor {
 std::vector<TestScene> TestScenes() {
     std::vector<TestScene> scenes;
     scenes.push_back({"empty", [] {}});
+    scenes.push_back({"kit", BuildKitScene});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }
