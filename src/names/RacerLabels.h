@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Zelmor {
+
+class FlagAndNicknameInGame;
+class PlayerBase;
+
+/// Gives every racer of a level its label, and keeps the labels facing the camera.
+class RacerLabels : public Component {
+public:
+    Ref<FlagAndNicknameInGame> labelTemplate;
+
+    /// Comes after the game manager's, which makes the racers.
+    void StartStep() override;
+    void AfterFrameStep() override;
+    void OnDestroy() override;
+
+private:
+    void AddLabel(const PlayerBase& racer);
+
+    std::vector<Ref<FlagAndNicknameInGame>> labels;  // the player's first
+};
+
+}  // namespace Zelmor
