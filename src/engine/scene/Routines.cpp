@@ -29,11 +29,11 @@ Routine Until(std::function<bool()> condition) {
 }
 
 bool RoutineHandle::IsRunning() const {
-    return Routines::Get().Find(id) != nullptr;
+    return Routines::Exists() && Routines::Get().Find(id) != nullptr;
 }
 
 void RoutineHandle::Stop() const {
-    if (auto* entry = Routines::Get().Find(id)) entry->isStopped = true;
+    if (IsRunning()) Routines::Get().Find(id)->isStopped = true;
 }
 
 bool Routines::Running::IsDue() const {
