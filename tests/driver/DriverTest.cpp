@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/device/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
@@ -56,6 +58,36 @@ TEST_F(DriverTest, EventsComeOnceInOrderAndALoggedErrorSpoilsTheRun) {
                                                       {"kind": "log", "name": "broken", "props": {"level": "error"}}])"));
     EXPECT_TRUE(Do("events")["events"].empty());
     EXPECT_FALSE(driver->IsClean());
+}
+
+TEST_F(DriverTest, AnAdCardBlocksWhatIsUnderItAndClosesAsTheOptionSays) {
+    for (const auto& [videos, result] : {std::pair{"watch", "Watched"}, {"skip", "Not watched"}}) {
+        Launch(fmt::format("--scene publisher --videos {}", videos));
+        Do("wait 0.1; tap video; wait 0.5");
+        EXPECT_THAT(Buttons(), testing::IsEmpty());
+        Do("wait 3");
+        EXPECT_THAT(Texts(), testing::Contains(result));
+    }
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
+    const auto play = [this](int seed) {
+        Launch(fmt::format("--scene publisher --seed {}", seed));
+        return Do("monkey 60; events");
+    };
+    const Json first = play(5);
+    EXPECT_EQ(play(5), first);
+    EXPECT_NE(play(6), first);
+}
+
+TEST_F(DriverTest, AShotIsAPictureOfTheScreen) {
+    Launch("--scene publisher --size 90x160");
+    const std::filesystem::path path = saveFolder.Path() / "a shot.png";
+    Do("shot " + path.string());
+    std::ifstream file(path, std::ios::binary);
+    const Bitmap picture = Bitmap::Decode(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {})).value();
+    EXPECT_EQ(picture.PixelSize(), Size(90, 160));
+    EXPECT_LT(picture.At(1, 1).b, picture.At(1, 158).b) << "The dark banner belongs at the bottom";
 }
 
 TEST(DurationsTest, TheSlowestHundredthIsLeftOutOfThePercentile) {
