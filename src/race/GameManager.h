@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "framework/flow/IGameManager.h"
 #include "race/LeaderCrown.h"
 
@@ -27,6 +27,8 @@ public:
 
     /// How many opponents a level has when their number grows with the level.
     static int GrowingOpponentCount(int level);
+    /// Whether a variant with more than the usual opponent is on.
+    static bool HasOpponentPack();
 
     Ref<GlobalBool> useButtonStart;
     Ref<GlobalPlayerPrefsInt> winLoseCount;
@@ -76,10 +78,12 @@ private:
     void ChooseOpponentCount();
     void UseFirstLevelField();
     bool IsSoloLevel() const;
+    bool HidesOpponents() const;
     Ref<Level> InstantiateLevel() const;
     Vector3 LaneOffset(int lane) const;
     void BuildPlayerTrack();
     void InitPlayer();
+    void SpawnOpponents();
     void SpawnOpponent(int index);
     Color OpponentColor(int index) const;
     void StaggerOpponents();

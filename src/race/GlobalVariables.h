@@ -62,7 +62,7 @@ public:
     static bool isInLiveTuto();
     static void SetIsInLiveTuto(bool isIn);
     static Ref<IColorManager> colorManager();
-    /// The skin manager's, or the default one when there is no manager.
+    /// The skin manager's, or the default one when it has none.
     static Ref<Skin> currentSkin();
 };
 

@@ -8,7 +8,7 @@ class PlayerBase;
 class Rigidbody;
 
 /// A piece of track that shakes when a racer touches it, then drops, and takes along a ladder that stands on it. Its
-/// body is dynamic, and held in place by its constraints until then.
+/// body is kinematic, or held by its constraints, until then.
 class BridgeFallingPart : public Component {
 public:
     Ref<Rigidbody> rigidbody;  // found on the object when not set

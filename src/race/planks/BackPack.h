@@ -28,9 +28,11 @@ public:
     void StartStep() override { DeactivateJetpack(); }
 
     int PlanksCount() const { return Count(planks); }
-    const std::vector<Ref<Plank>>& ReleasedPlanks() const { return releasedPlanks; }
     /// The planks that the player has collected in this level.
     int Score() const { return score; }
+
+    /// One frame of swaying after the anchor on the racer's figure.
+    void Follow(const SceneObject& anchor);
 
     void CollectPlank(Plank& plank);
     /// Lays the newest plank as the next rung under `parent`, if `position` is a rung's distance from the last one.

@@ -11,7 +11,6 @@ namespace Zelmor {
 
 class BackPack;
 class Renderer;
-class Rigidbody;
 
 /// Lies on the track until a racer takes it, rides in the pack, and ends as a rung. It has a look for each of these
 /// lives; several may be the same renderer.
@@ -27,7 +26,6 @@ public:
     Ref<Renderer> roundedBackPackStick;
     Ref<Renderer> roundedGroundStick;
     Ref<Renderer> roundedLadder;
-    Ref<Rigidbody> rigidBody;
     LayerMask canBeBrokenBy;
 
     void OnCreated() override;

@@ -2,23 +2,20 @@
 
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "race/planks/Ladder.h"
 
 namespace Zelmor {
 
 class PlayerBase;
-class Rigidbody;
 
 /// A finished ladder. It tips forward with its racer on it, and bursts into loose pieces when it strikes the track.
 class Stick : public Component {
 public:
     /// In seconds.
-    static float FallDuration(int rungs);
-    /// Turns a rung into debris that racers pass through.
-    static Ref<Rigidbody> Loosen(Collider& rung);
+    static float FallDuration(int rungs, bool isQuick);
 
-    void Init(const Ref<PlayerBase>& rider) { player = rider; }
+    /// Tips the rider's latest ladder, or breaks it at once when asked to or when it has no room.
     void Fall(const Ref<PlayerBase>& rider, bool breakStick);
     /// Does nothing to a ladder that has broken already.
     void BreakStick();
@@ -33,8 +30,8 @@ private:
     void Tip();
 
     Ref<PlayerBase> player;
+    Ladder ladder;
     std::vector<Ref<Collider>> colliders;
-    std::vector<Vector3> overlapList;
     Tween tween;
     float overlapRadius = 0.1F;
     bool active = false;

@@ -23,9 +23,11 @@ public:
 private:
     float Lead() const;
     void Pace();
-    bool WantsRandomLadder();
+    /// An opponent far ahead wastes a ladder or two in the open.
+    bool TakeRandomLadder();
     void HoldOrRelease(bool hasReasonToClimb);
     void Hold();
+    /// Nothing befalls an opponent that the player sees behind.
     bool IsSpared() const;
 
     Ref<Player> player;

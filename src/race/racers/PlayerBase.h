@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "framework/utilities/Layers.h"
 #include "framework/values/GlobalValues.h"
 #include "race/planks/Ladder.h"
 #include "race/racers/RacerHands.h"
@@ -96,6 +97,8 @@ public:
     /// From `Init` until `StopPlayer`.
     bool IsActive() const { return isActive; }
     void SetPose(RacerPose pose) const;
+    /// Stands where the other racer stands.
+    void TakePoseOf(const PlayerBase& other);
     void SetPlayerXOffset(float x);
     Vector3 PlayerLaneOffset() const { return playerLaneOffset; }
     /// Lets an opponent see walls the earlier the higher its id, so that a pack does not climb in step.
@@ -110,6 +113,8 @@ public:
     /// Breaks the ladder that is falling, if there is one.
     void BreakCurrentStick();
     void StickBroken();
+    /// Whether its ladders burst on release instead of tipping.
+    bool BreaksLadderAtOnce() const;
     /// The latest ladder, which stays here when it has broken.
     const Ladder& CurrentLadder() const { return ladder; }
 
@@ -119,8 +124,6 @@ public:
     void LandAt(const BezierPoint& arrival);
 
 protected:
-    static constexpr float kLadderBoostDuration = 0.25F;
-
     bool IsRacing() const { return isActive && playerStarted; }
     /// Lets go of the ladder as a lifted finger does. Answers its rungs the first time for each ladder, otherwise 0.
     int ReleaseLadder(float boostStrength);
@@ -136,24 +139,30 @@ protected:
 private:
     void DrawClimbSpeed();
     void Celebrate();
+    /// From now on the pack moves with the figure's back instead of trailing it.
+    void StrapBackPack();
     std::string DeathReason() const;
 
     void StepState();
+    void StepWaiting();
+    float TargetSpeed() const;
     void Run();
     void HoldAtObstacle();
     void MoveOffset();
     void Land();
-    void FallOffTrack();
-    void EnterPortion(int index);
+    /// Dies off the track, and leaves the camera behind.
+    void Perish();
+    void PlaceRootOnPath();
+    void JumpRootTo(const BezierPoint& point);
     void UpdateRotation();
     void UpdatePlayerTransform();
-    void PullBackPack();
     void ResumeRunning();
 
     void CheckForwardCollisions();
     void CheckForObstacles();
     void CastForward(Vector3 centre);
     void CastDown(Vector3 centre);
+    void TouchFloor();
     void CastUp(Vector3 centre);
     float ClearanceBefore(Vector3 hitPoint) const;
     bool IsObstacleWithin(float distance) const;
@@ -161,11 +170,11 @@ private:
     void StartLadder();
     void ClimbLadder(float speed);
     void CheckMoveUpCollisions();
+    void EndLadderBuilding();
     void BoostByLadder(float strength);
 
     bool _isPlayer = false;
     bool isActive = false;
-    bool _forceIdle = false;
     bool isJumping = false;
     float upSpeed = 1;
     Vector3 playerLaneOffset = kZero;

@@ -1,0 +1,37 @@
+#include "race/GlobalVariables.h"
+
+#include "framework/settings/IColorManager.h"
+#include "items/skins/SkinManager.h"
+
+namespace Zelmor {
+
+bool GlobalVariables::NO_OPPONENT() {
+    return instance->_NO_OPPONENT->value;
+}
+
+bool GlobalVariables::WHITE_COLOR() {
+    return instance->_WHITE_COLOR->value;
+}
+
+bool GlobalVariables::STRIPES() {
+    return instance->_STRIPES->value;
+}
+
+bool GlobalVariables::isInLiveTuto() {
+    return instance->_isInLiveTuto->value;
+}
+
+void GlobalVariables::SetIsInLiveTuto(bool isIn) {
+    instance->_isInLiveTuto->value = isIn;
+}
+
+Ref<IColorManager> GlobalVariables::colorManager() {
+    return IColorManager::instance;
+}
+
+Ref<Skin> GlobalVariables::currentSkin() {
+    const Ref<SkinManager> skins = SkinManager::Instance();
+    return skins && skins->currentSkin ? skins->currentSkin : instance->defaultSkin;
+}
+
+}  // namespace Zelmor
