@@ -60,8 +60,10 @@ void DesktopGame::Handle(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
-    } else if (hasFocus) {
-        ForwardInput(event, window);
+    } else {
+        // Not every desktop gives the focus back on a click.
+        if (!hasFocus && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)) SetFocus(true);
+        if (hasFocus) ForwardInput(event, window);
     }
 }
 

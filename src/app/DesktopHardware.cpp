@@ -1,32 +1,9 @@
 #include "app/DesktopHardware.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scalar.h"
 
 namespace Zelmor {
-namespace {
-
-constexpr int kSamplesPerBuffer = 1024;
-constexpr int kExactFormat = 0;
-
-bool OpenSpeakers() {
-    return Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kSamplesPerBuffer, nullptr, kExactFormat) == 0;
-}
-
-}  // namespace
-
-DesktopHardware::DesktopHardware() : hasSpeakers(audio.IsRunning() && OpenSpeakers()) {
-    if (hasSpeakers) {
-        Mix_AllocateChannels(kChannelCount);
-    } else {
-        Log::Info("There is no sound device: the game runs silent.");
-    }
-}
-
-DesktopHardware::~DesktopHardware() {
-    if (hasSpeakers) Mix_CloseAudio();
-}
 
 DeviceFacts DesktopHardware::Facts() {
     DeviceFacts facts;
@@ -38,23 +15,12 @@ DeviceFacts DesktopHardware::Facts() {
 }
 
 int DesktopHardware::PlaySound(const AudioClip& clip, float volume) {
-    const int index = hasSpeakers ? Mix_GroupAvailable(-1) : -1;
-    if (index < 0) return kNoVoice;
-    Channel& channel = channels.at(index);
-    channel.samples.assign(clip.Samples().begin(), clip.Samples().end());
-    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(channel.samples.data()),
-                     .alen = static_cast<Uint32>(clip.Samples().size_bytes()),
-                     .volume = static_cast<Uint8>(RoundToInt(volume * MIX_MAX_VOLUME))};
-    channel.voice = nextVoice++;
-    Mix_PlayChannel(index, &channel.chunk, 0);
-    return channel.voice;
+    if (!speakers) speakers.emplace();
+    return speakers->Play(clip, volume);
 }
 
 void DesktopHardware::StopSound(int voice) {
-    if (voice == kNoVoice) return;
-    for (int index = 0; index < kChannelCount; ++index) {
-        if (channels.at(index).voice == voice) Mix_HaltChannel(index);
-    }
+    if (speakers) speakers->Stop(voice);
 }
 
 void DesktopHardware::Rumble(float strength, float seconds) {
