@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,7 @@ void DescribeScreen(Json& state) {
 
 void DescribeEngine(Json& state) {
     state["objects"] = World::ObjectCount();
+    state["bodies"] = Physics::BodyCount();
     state["tweens"] = Tweens::Get().Count();
 }
 

@@ -110,6 +110,7 @@ void LocalPublisher::ShowAd() {
 }
 
 void LocalPublisher::CloseAd() {
+    if (ads.empty()) return;
     const Ad ad = std::move(ads.front());
     ads.pop_front();
     screens.HideCard();
