@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "content/racers/figure/FigureClips.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 
@@ -12,9 +11,9 @@ namespace Zelmor {
 
 class Animator;
 class BodyIK;
-class Material;
 class MeshRenderer;
 class SceneObject;
+struct Material;
 
 /// A toy figure about 2 tall that stands on its origin and faces +z.
 struct RacerFigure {
@@ -43,21 +42,10 @@ struct FigureLook {
     Color skin = Color::Hex(0xFFD9B3);
     Color trim = Color::Hex(0xFFFFFF);  // gloves and shoes
     bool hasTuft = true;                // the bobble on the hood, which a hat would cover
-    /// Adds hats, ears, capes and the like to the finished figure.
+    /// Adds hats, ears, capes and the like to the finished figure. What wears the torso's material follows the suit.
     std::function<void(const RacerFigure&)> dress;
 };
 
 RacerFigure BuildFigure(const Ref<SceneObject>& parent, const FigureLook& look = {});
-
-/// The figure's clips by kind. Each has a state of its own name; the other states are "Running", "SPRINT", "Stumble",
-/// "Dying", "Jump_Up" and those that the integer "STATE" selects. Reached by `Authored<FigureClips>()`.
-struct FigureClips {
-    FigureClips();
-
-    std::vector<AnimationClipPtr> idles;
-    std::vector<AnimationClipPtr> sprints;
-    std::vector<AnimationClipPtr> parkour;
-    std::vector<AnimationClipPtr> dances;
-};
 
 }  // namespace Zelmor
