@@ -22,20 +22,14 @@ namespace {
 const Vector3 kCastCenter{0, 1.4F, 0};  // any lower, and racers perch on the corners of ledges
 constexpr float kSkinDepth = 0.02F;     // the body reaches past the cast capsule, or it would touch nothing
 
-std::vector<std::string> NamesOf(const std::vector<AnimationClipPtr>& clips) {
-    std::vector<std::string> names;
-    for (const AnimationClipPtr& clip : clips) names.push_back(clip->name);
-    return names;
-}
-
 struct RacerAnimations {
     RacerAnimations() {
         const auto& clips = Authored<FigureClips>();
         Create(lists, "Race/Racer Animations");
-        lists->IDLE_ANIMS = NamesOf(clips.idles);
-        lists->SPRINT_ANIMS = NamesOf(clips.sprints);
-        lists->PARKOUR_ANIMS = NamesOf(clips.parkour);
-        lists->DANCE_ANIM = NamesOf(clips.dances);
+        lists->IDLE_ANIMS = clips.idles;
+        lists->SPRINT_ANIMS = clips.sprints;
+        lists->PARKOUR_ANIMS = clips.parkour;
+        lists->DANCE_ANIM = clips.dances;
     }
 
     Ref<AnimationManagerSO> lists;

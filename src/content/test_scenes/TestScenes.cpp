@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "content/test_scenes/CanvasScenes.h"
+#include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "engine/core/Errors.h"
 
@@ -13,6 +14,7 @@ namespace Zelmor {
 std::vector<TestScene> TestScenes() {
     std::vector<TestScene> scenes;
     scenes.push_back({"empty", [] {}});
+    scenes.push_back({"figures", BuildFiguresScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"publisher", BuildPublisherScene});
     std::ranges::sort(scenes, {}, &TestScene::name);

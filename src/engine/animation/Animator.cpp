@@ -34,6 +34,11 @@ const std::string& Animator::StateName() const {
     return controller->states[state].name;
 }
 
+float Animator::ClipLength(std::string_view stateName) const {
+    const int named = controller->StateNamed(stateName);
+    return named < 0 ? 0 : controller->states[named].clip->length;
+}
+
 void Animator::FrameStep() {
     Update(usesUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }

@@ -33,6 +33,8 @@ public:
     /// Cuts to a point of a state's clip, given in 0..1.
     void PlayAt(std::string_view stateName, float clipProgress);
     const std::string& StateName() const;
+    /// In seconds; 0 when there is no such state.
+    float ClipLength(std::string_view stateName) const;
 
     /// Raised by the clips' signals of this name: `On("OpenHaptic").Add(chest, &ChestCallback::OpenHaptic)`.
     Event<>& On(const std::string& event) { return events[event]; }
