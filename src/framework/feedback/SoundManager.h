@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/PerRun.h"
+#include "engine/scene/Component.h"
 #include "framework/components/SerializedDictionary.h"
 #include "framework/values/GlobalValues.h"
 

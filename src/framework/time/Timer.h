@@ -64,4 +64,10 @@ private:
     bool isRunning = false;
 };
 
+/// Raises `Looped` once per the duration that it is started with.
+class LoopingTimer : public Timer {
+public:
+    LoopingTimer() : Timer(0, 0, true) {}
+};
+
 }  // namespace Zelmor

@@ -20,6 +20,7 @@ class Renderer;
 class SUtil {
 public:
     static inline PerRun<int> currentRanking{1};
+    static inline PerRun<bool> enableAspectRatioUtility;
 
     /// Sets the group's values and switches its object on.
     static void EnableCG(const Ref<CanvasGroup>& group, float alpha = 1, bool interactable = true,
