@@ -1,0 +1,16 @@
+#include "content/coins/CoinChannels.h"
+
+#include "content/Create.h"
+
+namespace Zelmor {
+
+CoinChannels::CoinChannels() {
+    Create(collectCoin, "Events/Collect Coin");
+    Create(coinTotalUpdated, "Events/Coin Total Updated");
+    Create(coinsClaimed, "Events/Coins Claimed");
+    Create(coinCountedUp, "Events/Coin Counted Up");
+    Create(temporaryEventsRefreshed, "Events/Temporary Events Refreshed");
+    Create(useRewardManager, "Values/Use Reward Manager", true);
+}
+
+}  // namespace Zelmor
