@@ -9,7 +9,6 @@ CoinChannels::CoinChannels() {
     Create(coinTotalUpdated, "Events/Coin Total Updated");
     Create(coinsClaimed, "Events/Coins Claimed");
     Create(coinCountedUp, "Events/Coin Counted Up");
-    Create(temporaryEventsRefreshed, "Events/Temporary Events Refreshed");
     Create(useRewardManager, "Values/Use Reward Manager", true);
 }
 

@@ -16,8 +16,6 @@ struct CoinChannels {
     Ref<TXGameEventInt_OnClickedClaimCoinsButton> coinsClaimed;
     /// A step of the count-up after a video. It is only for show: the coins are counted already.
     Ref<TXGameEvent> coinCountedUp;
-    /// The timed event under way, and whether it is new.
-    Ref<TXGameEventTemporaryEventTypeBool> temporaryEventsRefreshed;
 
     Ref<GlobalBool> useRewardManager;
 };

@@ -19,7 +19,7 @@ public:
 
     virtual void SpawnAll() {
         spawnedList.clear();
-        for (const Vector3 position : localPositions) spawnedList.push_back(Spawn(position));
+        for (const Vector3& position : localPositions) spawnedList.push_back(Spawn(position));
     }
 
     virtual Ref<T> Spawn(Vector3 localPosition) {

@@ -12,7 +12,7 @@ constexpr std::string_view TOTAL_COLLECTED_KEY = "Marrowby_Total_Collected_Key";
 }  // namespace
 
 bool ChestRoomKeysManager::ShouldSpawnKey(int currentLevel) const {
-    return ABTestHandler::instance && ABTestHandler::instance->CHEST_ROOM &&
+    return ABTestHandler::instance && ABTestHandler::instance->CHEST_ROOM() &&
            currentLevel - LevelsToWait >= StoredSettings::GetInt(LAST_COLLECTED_KEY_LEVEL);
 }
 
