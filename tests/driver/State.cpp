@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "framework/values/CurrentLevel.h"
+#include "framework/values/Score.h"
 
 namespace Zelmor {
 namespace {
@@ -27,6 +29,11 @@ void DescribeScreen(Json& state) {
     state["texts"] = VisibleTexts();
 }
 
+void DescribeProgress(Json& state) {
+    if (CurrentLevel::instance) state["level"] = CurrentLevel::Get();
+    if (Score::instance) state["score"] = Score::value();
+}
+
 void DescribeEngine(Json& state) {
     state["objects"] = World::ObjectCount();
     state["bodies"] = Physics::BodyCount();
@@ -40,6 +47,7 @@ Json DescribeState(const Driver& driver) {
                {"scene", Scenes::ActiveIndex()},
                {"sceneName", Scenes::ActiveName()},
                {"phase", CurrentPhase()}};
+    DescribeProgress(state);
     DescribeScreen(state);
     DescribeEngine(state);
     state["errors"] = driver.LoggedErrors();

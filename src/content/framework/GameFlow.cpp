@@ -5,6 +5,7 @@
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
 #include "framework/flow/GameManagerEventHandler.h"
+#include "framework/values/WinLoseRatioManager.h"
 
 namespace Zelmor {
 namespace {
@@ -47,6 +48,13 @@ void WireGameManager(const Ref<IGameManager>& manager) {
     manager->useWorldMap = values.useWorldMap;
 
     manager->_gameManagerEventHandler = AddEventHandler(manager->Owner());
+}
+
+void AddStreak() {
+    const auto object = SceneObject::Create("Streak");
+    const auto streak = object->AddComponent<WinLoseRatioManager>();
+    streak->winLoseRatioSO = Authored<SharedValues>().streak;
+    Listen(object, Authored<FlowChannels>().levelCompletedEvent).Add(streak, &WinLoseRatioManager::OnSuccess);
 }
 
 }  // namespace Zelmor

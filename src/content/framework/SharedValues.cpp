@@ -19,6 +19,7 @@ SharedValues::SharedValues() {
     Create(currentLevel, "Saved/CurrentLevel").defaultValue = 1;
     Create(streak, "Saved/WinLoseRatio");
     Create(gameCount, "Saved/GAME_COUNT");
+    Create(gameStart, "Saved/GAME_START");
 
     Create(bonusLevels, "Values/bonusLevels", true);
     Create(tutoLevels, "Values/tutoLevels", true);

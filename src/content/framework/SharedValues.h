@@ -26,6 +26,7 @@ struct SharedValues {
     Ref<GlobalPlayerPrefsInt> currentLevel;
     Ref<GlobalPlayerPrefsInt> streak;
     Ref<GlobalPlayerPrefsInt> gameCount;
+    Ref<GlobalPlayerPrefsInt> gameStart;
 
     /// Derived from the A/B flags, so settled from the services scene on.
     Ref<GlobalBool> bonusLevels;

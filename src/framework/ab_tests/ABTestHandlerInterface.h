@@ -8,8 +8,8 @@
 
 namespace Zelmor {
 
-class Payment;
 class PaymentChestRoom;
+class PaymentCurrency;
 
 /// The part of the A/B switchboard that any game needs: the cohort, the contre switch and the feature switches.
 class ABTestHandlerInterface : public Component {
@@ -26,11 +26,12 @@ public:
     Ref<TXABTests> abTests;
     Ref<TXGameEvent> OnABTestInitialized;
 
-    /// The shop's sub-categories, and the two payments that the flags change. Without a shop they are empty.
+    /// Which of its sub-categories the shop shows.
     Ref<GlobalBool> Activate_CurrencySubCat;
     Ref<GlobalBool> Activate_RVSubCat;
     Ref<GlobalBool> Activate_ChestRoomSubCat;
-    Ref<Payment> PaymentP01;
+    /// For the first page of skins, and for those won in the chest room. Without a shop they are empty.
+    Ref<PaymentCurrency> PaymentCurrencyP01;
     Ref<PaymentChestRoom> paymentChestRoom;
 
     bool NO_SHOP = false;

@@ -35,6 +35,8 @@ public:
     /// Lets touches through.
     static void DOFlash(Color color, Action onCompleted = {});
     static void DOFlash(Action onCompleted = {}) { DOFlash(kWhite, std::move(onCompleted)); }
+    /// Whether the cover is in the way of touches.
+    static bool IsCovering();
 
 private:
     void Cover(Color color, float alpha, bool blocksTouches);

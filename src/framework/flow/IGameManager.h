@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     bool gameHasStarted() const { return gameHasStartedGB && gameHasStartedGB->value; }
     /// A change is announced first, and stored after.
     void SetGameHasStarted(bool started);
+    /// Empty until the level has ended.
+    std::optional<bool> WasWon() const { return wasWon; }
     void SetGameHasStartedGB(const Ref<GlobalBool>& flag);
     void SetChannels(const GameFlowChannels& channels) { GameFlowChannels::operator=(channels); }
 
@@ -99,12 +102,14 @@ protected:
     int currentLevel = 1;
 
 private:
+    void AnnounceEnd(bool won);
     void MoveToNextLevel();
     SceneLoad LoadFollowingScene() const;
     void LetNextSceneIn();
 
     Ref<GlobalBool> gameHasStartedGB;
     bool showingPopupContinue = false;
+    std::optional<bool> wasWon;
     SceneLoad nextScene;
 };
 

@@ -1,15 +1,25 @@
 #include "framework/pooling/ObjectPool.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "framework/pooling/PooledTemplateBehaviour.h"
 
 namespace Zelmor {
+namespace {
+
+/// An interface object keeps its place within its parent; anything else, its place in the world.
+void MoveUnder(SceneObject& object, const Ref<SceneObject>& parent) {
+    object.SetParent(parent, object.GetComponent<RectTransform>() ? Keep::LocalPose : Keep::WorldPose);
+}
+
+}  // namespace
 
 Ref<ObjectPool> ObjectPool::GetPool(const Instance& original, const Ref<SceneObject>& parent) {
     const auto object = SceneObject::Create(original->Owner().name + " Pool");
+    if (parent && parent->GetComponent<RectTransform>()) RectTransform::Of(*object);
     object->KeepAcrossLoads();
     Ref<ObjectPool> pool = object->AddComponent<ObjectPool>();
-    object->SetParent(parent, Keep::WorldPose);
+    MoveUnder(*object, parent);
     pool->original = original;
     Scenes::Unloaded().Add(pool, &ObjectPool::DropDestroyed);
     return pool;
@@ -58,7 +68,7 @@ ObjectPool::Instance ObjectPool::GetObject(Vector3 position, Quaternion rotation
 void ObjectPool::AddObject(PooledTemplateBehaviour& instance) {
     if (std::exchange(instance.isSpare, true)) return;
     instance.Owner().SetActive(false);
-    instance.Owner().SetParent(Owner(), Keep::WorldPose);
+    MoveUnder(instance.Owner(), Owner());
     instance.OnDespawned();
     availableObjects.emplace_back(instance);
 }

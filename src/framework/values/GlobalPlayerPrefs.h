@@ -9,44 +9,61 @@
 // Players' saves depend on both: never rename one of these assets.
 namespace Zelmor {
 
-class GlobalPlayerPrefsBool : public IGlobalValueSO {
+class GlobalPlayerPrefsValue : public IGlobalValueSO {
 public:
+    const std::string& NAME() const;
+
+protected:
+    explicit GlobalPlayerPrefsValue(std::string_view prefix) : prefix(prefix) {}
+
+private:
+    std::string_view prefix;
+    mutable std::string key;  // made at its first use, as some values are read in every frame
+};
+
+class GlobalPlayerPrefsBool : public GlobalPlayerPrefsValue {
+public:
+    GlobalPlayerPrefsBool() : GlobalPlayerPrefsValue("GlobalPlayerPrefsBool_") {}
+
     bool defaultValue = true;
 
-    std::string NAME() const { return "GlobalPlayerPrefsBool_" + name; }
     bool value() const;
     void SetValue(bool newValue) const;
     void ChangeDefaultValue(bool newDefault) { defaultValue = newDefault; }
 };
 
-class GlobalPlayerPrefsInt : public IGlobalValueSO {
+class GlobalPlayerPrefsInt : public GlobalPlayerPrefsValue {
 public:
+    GlobalPlayerPrefsInt() : GlobalPlayerPrefsValue("GlobalPlayerPrefsInt_") {}
+
     int defaultValue = 0;
 
-    std::string NAME() const { return "GlobalPlayerPrefsInt_" + name; }
     int value() const;
     void SetValue(int newValue) const;
     void SetDefaultValue(int newDefault) { defaultValue = newDefault; }
 };
 
-class GlobalPlayerPrefsFloat : public IGlobalValueSO {
+class GlobalPlayerPrefsFloat : public GlobalPlayerPrefsValue {
 public:
-    std::string NAME() const { return "GlobalPlayerPrefsFloat_" + name; }
+    GlobalPlayerPrefsFloat() : GlobalPlayerPrefsValue("GlobalPlayerPrefsFloat_") {}
+
     float value() const;
     void SetValue(float newValue) const;
 };
 
 /// A damaged list is logged and reads as empty.
-class GlobalPlayerPrefsListInt : public IGlobalValueSO {
+class GlobalPlayerPrefsListInt : public GlobalPlayerPrefsValue {
 public:
-    std::string NAME() const { return "GlobalPlayerPrefsLIST<INT>_" + name; }
+    GlobalPlayerPrefsListInt() : GlobalPlayerPrefsValue("GlobalPlayerPrefsLIST<INT>_") {}
+
     std::vector<int> Value() const;
     void SetValue(const std::vector<int>& list) const;
 };
 
-class GlobalPlayerPrefsListString : public IGlobalValueSO {
+class GlobalPlayerPrefsListString : public GlobalPlayerPrefsValue {
 public:
-    std::string NAME() const { return "GlobalPlayerPrefsLIST<STRING>_" + name; }
+    GlobalPlayerPrefsListString() : GlobalPlayerPrefsValue("GlobalPlayerPrefsLIST<STRING>_") {}
+
     std::vector<std::string> Value() const;
     /// A list with a text of more than 255 characters is refused, and the old one stays.
     void SetValue(const std::vector<std::string>& list) const;

@@ -30,6 +30,15 @@ char32_t Capital(char32_t letter) {
     return letter;
 }
 
+char32_t Small(char32_t capital) {
+    for (const auto& [first, last, distance, step] : kCaseRanges) {
+        const char32_t letter = capital + distance;
+        const bool isFinalSigma = letter == U'ς';
+        if (letter >= first && letter <= last && (letter - first) % step == 0 && !isFinalSigma) return letter;
+    }
+    return capital;
+}
+
 /// Takes one character off the front.
 char32_t TakeCharacter(std::string_view& text) {
     constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -65,6 +74,12 @@ std::string EncodeUtf8(std::u32string_view text) {
         while (following-- > 0) bytes += static_cast<char>(0x80U | (character >> (6 * following) & 0x3FU));
     }
     return bytes;
+}
+
+std::string ToLowerCase(std::string_view text) {
+    std::u32string letters = DecodeUtf8(text);
+    for (char32_t& letter : letters) letter = Small(letter);
+    return EncodeUtf8(letters);
 }
 
 std::string ToUpperCase(std::string_view text) {

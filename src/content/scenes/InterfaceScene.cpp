@@ -1,0 +1,13 @@
+#include "content/menus/InterfaceRoot.h"
+#include "content/menus/TouchToPlay.h"
+#include "content/scenes/MainSceneBuilders.h"
+
+namespace Zelmor {
+
+// Items come first, then the currency and skin managers, then the shop: another order wipes the coins.
+void BuildInterfaceScene() {
+    const Ref<IMenuManager> menu = AddInterfaceRoot();
+    AddTouchToPlay(menu->Owner());
+}
+
+}  // namespace Zelmor

@@ -1,0 +1,21 @@
+#include "content/framework/BootObjects.h"
+#include "content/menus/Splash.h"
+#include "content/scenes/MainSceneBuilders.h"
+#include "engine/scene/Resources.h"
+#include "framework/boot/SO.h"
+#include "framework/settings/LevelManagerInterface.h"
+
+namespace Zelmor {
+
+void BuildSettingsScene() {
+    const Ref<SO> hub = AddSettingsHub();
+    AddABTestHandler(Resources::LoadAll<LevelManagerInterface>().at(0));
+    AddFrameDispatchers();
+    AddLoadingCanvas();
+
+    const Ref<SceneObject> services = hub->Owner();
+    AddFadeManager(services);
+    AddInternetChecker(services);
+}
+
+}  // namespace Zelmor
