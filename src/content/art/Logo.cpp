@@ -11,10 +11,10 @@ namespace Zelmor {
 namespace {
 
 struct LogoArt {
-    SpritePtr plank = Sprites::RoundedRectangle(32);
-    SpritePtr disc = Sprites::Circle(256);
-    SpritePtr glow = Sprites::Glow(128);
-    SpritePtr rays = Sprites::Rays(384, 14);
+    SpritePtr plank = SpritePainter::RoundedRectangle(32);
+    SpritePtr disc = SpritePainter::Circle(256);
+    SpritePtr glow = SpritePainter::Glow(128);
+    SpritePtr rays = SpritePainter::Rays(384, 14);
 };
 
 struct Letter {

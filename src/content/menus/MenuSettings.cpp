@@ -4,6 +4,7 @@
 #include "content/Create.h"
 #include "content/art/Logo.h"
 #include "content/framework/SharedValues.h"
+#include "content/kit/KitArt.h"
 #include "content/kit/Theme.h"
 #include "engine/canvas/sprites/SpritePainter.h"
 #include "engine/canvas/text/Emoji.h"
@@ -56,7 +57,7 @@ void MenuSettings::AuthorProgressWidgets() const {
 void MenuSettings::AuthorFever() {
     constexpr int kRampWidth = 64;
     Create(fever, "Settings/Fever");
-    fever->gradientFever = Sprites::PaintPixels(
+    fever->gradientFever = SpritePainter::PaintPixels(
         {kRampWidth, 4}, [](Vector2 point) { return Lerp(Theme::kGold, Theme::kAlert, point.x / kRampWidth + 0.5F); });
     fever->feverIcon = EmojiSprite("🔥");
     fever->feverBarBack = Theme::kWell;
@@ -96,12 +97,8 @@ void MenuSettings::AuthorPanels() {
     gameOverPanel->panelGameOverMainColor = Theme::kAlert;
 
     Create(stars, "Settings/StarPanel");
-    const auto star = [](Color fill) {
-        const Sprites::Shape2D shape = Sprites::Star(5, 50, 25);
-        return Sprites::Paint({128, 128}, {{Sprites::Grown(shape, 11), Theme::kInk}, {Sprites::Grown(shape, 3), fill}});
-    };
-    stars->imageStarEmpty = star(Theme::kWell);
-    stars->imageStarFull = star(Theme::kGold);
+    stars->imageStarEmpty = Kit::PaintSign(Shapes2D::Star(5, 52, 27), Theme::kWell);
+    stars->imageStarFull = Kit::Icons().star;
     Create(stars->scale, "Values/starScale", kOne);
 }
 
