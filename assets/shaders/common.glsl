@@ -8,7 +8,7 @@ layout(std140) uniform View {
     mat4 worldToShadow;
     mat4 screenToRay;  // to a direction whose length along `forward` is 1
     vec4 eye;          // w: the time in seconds, which wraps at 1000
-    vec4 forward;
+    vec4 forward;      // w: the size of a shadow texel in its map
     vec4 toSun;        // w: the size of a shadow texel in the world
     vec4 sunColor;     // a: the strength of shadows
     vec4 ambientSky;
@@ -33,7 +33,8 @@ float fogAt(float depth) {
 
 // What lies behind everything, by the rise of the line of sight. Fog has the same colour, so far things melt away.
 vec3 skyAt(float rise) {
-    float clear = saturate(max(rise * 11.0, -1.5 * rise - 0.35));
-    float high = saturate(rise * 2.6 - 0.08);
-    return mix(mix(fogColor.rgb, skyBottom.rgb, clear * (2.0 - clear)), skyTop.rgb, high * (2.0 - high));
+    float clear = saturate(max(rise * 7.0, rise * -3.5));
+    float high = saturate(rise * 2.4);
+    vec3 low = mix(fogColor.rgb, skyBottom.rgb, clear * (2.0 - clear));
+    return mix(low, skyTop.rgb, high * high * (3.0 - 2.0 * high));
 }

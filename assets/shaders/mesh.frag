@@ -13,18 +13,14 @@ out vec4 result;
 
 #ifdef SHADOWED
 float sunAt(vec2 texels) {
-    return textureLod(shadowMap, vec3(shadowPoint.xy + texels / float(SHADOW_MAP_SIZE), shadowPoint.z), 0.0);
+    return textureLod(shadowMap, vec3(shadowPoint.xy + texels * forward.w, shadowPoint.z), 0.0);
 }
 
 float sunShare() {
-#if SHADOW_TAPS == 4
-    float seen = (sunAt(vec2(-1.2, 0.5)) + sunAt(vec2(0.5, 1.2)) + sunAt(vec2(1.2, -0.5)) + sunAt(vec2(-0.5, -1.2))) / 4.0;
-#else
-    float seen = sunAt(vec2(0.0));
-#endif
+    float seen = sunAt(vec2(-1.0, 0.4)) + sunAt(vec2(0.4, 1.0)) + sunAt(vec2(1.0, -0.4)) + sunAt(vec2(-0.4, -1.0));
     vec2 offCenter = shadowPoint.xy - 0.5;
     float fade = saturate(3.0 - 12.5 * dot(offCenter, offCenter));
-    return 1.0 - (1.0 - seen) * fade * sunColor.a;
+    return 1.0 - (1.0 - seen / 4.0) * fade * sunColor.a;
 }
 #endif
 

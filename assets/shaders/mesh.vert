@@ -26,11 +26,15 @@ vec3 worldNormal() {
 void light(vec3 world) {
     vec3 facing = worldNormal();
     vec3 albedo = shade.rgb;
-    float sun = saturate(dot(facing, toSun.xyz) * 1.15 + 0.05);
+    float sun = saturate(dot(facing, toSun.xyz) * 1.1 + 0.12);
     float glint = pow(saturate(dot(facing, normalize(toSun.xyz + normalize(eye.xyz - world)))), 14.0);
 
-    shade.rgb = albedo * mix(ambientGround.rgb, ambientSky.rgb, facing.y * 0.5 + 0.5) + emission.rgb;
-    sunlight = sunColor.rgb * sun * (albedo + mix(vec3(0.9), albedo * 1.5, surface.y) * glint * surface.x);
+    // Colours deepen in the shade instead of greying, as if light had bounced between like surfaces.
+    vec3 bounce = (albedo - dot(albedo, vec3(1.0 / 3.0))) * 0.36;
+    vec3 highlight = mix(vec3(1.2), albedo * 1.8, surface.y) * glint * surface.x;
+
+    shade.rgb = albedo * (mix(ambientGround.rgb, ambientSky.rgb, facing.y * 0.5 + 0.5) + bounce) + emission.rgb;
+    sunlight = sun * (sunColor.rgb * (albedo + highlight) - albedo * bounce);
 #ifdef SHADOWED
     shadowPoint = (worldToShadow * vec4(world + facing * toSun.w * 1.5, 1.0)).xyz;
 #else

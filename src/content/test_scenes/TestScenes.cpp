@@ -6,6 +6,7 @@
 
 #include "content/test_scenes/CanvasScenes.h"
 #include "content/test_scenes/FiguresScene.h"
+#include "content/test_scenes/EngineScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "engine/core/Errors.h"
 
@@ -15,6 +16,7 @@ std::vector<TestScene> TestScenes() {
     std::vector<TestScene> scenes;
     scenes.push_back({"empty", [] {}});
     scenes.push_back({"figures", BuildFiguresScene});
+    scenes.push_back({"engine", BuildEngineScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"publisher", BuildPublisherScene});
     std::ranges::sort(scenes, {}, &TestScene::name);

@@ -2,12 +2,13 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/gl/PicturePainter.h"
+#include "engine/render/gl/Quality.h"
 
 namespace Zelmor {
 
 struct FrameRenderer::Painter {
     Quality quality = Quality::OfCurrentDevice();
-    PicturePainter pictures{quality};
+    PicturePainter pictures{quality.shadowMapSize};
 };
 
 FrameRenderer::FrameRenderer() : painter(std::make_unique<Painter>()) {}

@@ -9,7 +9,7 @@ namespace Zelmor {
 /// With the default colours a surface that faces the sun shows about its own colour.
 class Light : public Component {
 public:
-    static constexpr Color kWarmWhite{1, 0.92F, 0.74F, 1};
+    static constexpr Color kWarmWhite{1, 0.88F, 0.6F, 1};
 
     Color color = kWarmWhite;
     float intensity = 1;

@@ -10,14 +10,14 @@
 namespace Zelmor {
 namespace {
 
-constexpr float kSunShare = 0.42F;  // of the light on a surface that faces it; the rest is ambient
+constexpr float kSunShare = 0.37F;  // of the light on a surface that faces it; the rest is ambient
 constexpr float kCasterReach = 40;  // how far towards the sun from the ball things still cast into it
 
 }  // namespace
 
 Lighting Lighting::OfWorld() {
     const RenderSettings& settings = RenderSettings::Get();
-    Lighting lighting{Euler(52, -35, 0) * -kForward, Light::kWarmWhite * kSunShare, settings.ambientSky,
+    Lighting lighting{Euler(48, -35, 0) * -kForward, Light::kWarmWhite * kSunShare, settings.ambientSky,
                       settings.ambientGround, settings.hasShadows ? 1.0F : 0.0F};
     if (const auto& lights = RenderWorld::Get().lights; !lights.empty()) {
         const Light& sun = *lights.back();
@@ -29,7 +29,7 @@ Lighting Lighting::OfWorld() {
 }
 
 Lighting Lighting::OfStudio(Quaternion viewRotation) {
-    return {viewRotation * Euler(35, 30, 0) * -kForward, Color::Hex(0x6B655A), Color::Hex(0xB4B8C4),
+    return {viewRotation * Euler(35, 30, 0) * -kForward, Color::Hex(0x605A4E), Color::Hex(0xB4B8C4),
             Color::Hex(0x8A8798)};
 }
 

@@ -9,7 +9,7 @@ namespace Zelmor {
 class RenderSettings : public Service<RenderSettings> {
 public:
     /// It melts into `fogColor` at the horizon, and things in the fog melt into it.
-    MaterialPtr sky = Material::Sky(Color::Hex(0xA5DEFF), Color::Hex(0x3E9BF5));
+    MaterialPtr sky = Material::Sky(Color::Hex(0x94D8FA), Color::Hex(0x3E9BF5));
 
     bool hasFog = true;
     Color fogColor = Color::Hex(0xD9F1FF);
@@ -17,8 +17,8 @@ public:
     float fogEnd = 150;  // nothing fogged is drawn beyond it
 
     /// The light on surfaces that face up, and on those that face down.
-    Color ambientSky{0.66F, 0.71F, 0.83F, 1};
-    Color ambientGround{0.52F, 0.50F, 0.60F, 1};
+    Color ambientSky{0.66F, 0.70F, 0.80F, 1};
+    Color ambientGround{0.62F, 0.59F, 0.66F, 1};
 
     bool hasShadows = true;
     float shadowDistance = 40;  // from the camera; a shorter one gives finer shadows

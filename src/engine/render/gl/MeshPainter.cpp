@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include <fmt/core.h>
-
 namespace Zelmor {
 namespace {
 
@@ -14,23 +12,9 @@ using Item = RenderQueue::Item;
 constexpr int kMostVerticesToJoin = 600;
 constexpr GLuint kFirstInstanceAttribute = 4;
 
-std::array<Program, 2> ShadowedPrograms(const Quality& quality) {
-    const std::string size = fmt::format("SHADOW_MAP_SIZE {}", quality.shadowMapSize);
-    const std::string taps = fmt::format("SHADOW_TAPS {}", quality.shadowTaps);
-    return {Program("mesh", {"LIT", "SHADOWED", size, taps}),
-            Program("mesh", {"LIT", "SHADOWED", "TEXTURED", size, taps})};
-}
-
 }  // namespace
 
-MeshPainter::MeshPainter(const Quality& quality, Textures& textures, DrawStats& stats)
-    : textures(textures),
-      stats(stats),
-      caster("mesh", {"CASTER"}),
-      sea("mesh", {"SEA"}),
-      unlit{Program("mesh", {}), Program("mesh", {"TEXTURED"})},
-      lit{Program("mesh", {"LIT"}), Program("mesh", {"LIT", "TEXTURED"})},
-      shadowed(ShadowedPrograms(quality)) {}
+MeshPainter::MeshPainter(Textures& textures, DrawStats& stats) : textures(textures), stats(stats) {}
 
 void MeshPainter::Draw(Items items, bool asCasters) {
     const Item& look = *items.front();
@@ -97,7 +81,8 @@ void MeshPainter::DrawJoined() {
 
 void MeshPainter::Stage(const MeshData& mesh, const Matrix4& toWorld, Color tint) {
     const int first = Count(stagedVertices);
-    for (const int vertex : mesh.triangles) stagedIndices.push_back(first + vertex);
+    const auto added = stagedIndices.insert(stagedIndices.end(), mesh.triangles.begin(), mesh.triangles.end());
+    for (int& vertex : std::span(added, stagedIndices.end())) vertex += first;
     const glm::mat3 forNormals = NormalMatrix(toWorld);
     for (int vertex = 0; vertex < Count(mesh.positions); ++vertex) {
         stagedVertices.push_back({TransformPoint(toWorld, mesh.positions[vertex]), forNormals * mesh.normals[vertex],

@@ -3,7 +3,6 @@
 #include "engine/render/DrawStats.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/gl/Program.h"
-#include "engine/render/gl/Quality.h"
 #include "engine/render/gl/Textures.h"
 
 namespace Zelmor {
@@ -13,7 +12,7 @@ class MeshPainter {
 public:
     using Items = RenderQueue::Items;
 
-    MeshPainter(const Quality& quality, Textures& textures, DrawStats& stats);
+    MeshPainter(Textures& textures, DrawStats& stats);
 
     /// The items all look alike. Casters leave only their depth.
     void Draw(Items items, bool asCasters);
@@ -50,11 +49,12 @@ private:
 
     Textures& textures;
     DrawStats& stats;
-    Program caster;
-    Program sea;
-    std::array<Program, 2> unlit;  // each of these three without a texture, then with one
-    std::array<Program, 2> lit;
-    std::array<Program, 2> shadowed;
+    Program caster{"mesh", {"CASTER"}};
+    Program sea{"mesh", {"SEA"}};
+    std::array<Program, 2> unlit{Program("mesh", {}), Program("mesh", {"TEXTURED"})};
+    std::array<Program, 2> lit{Program("mesh", {"LIT"}), Program("mesh", {"LIT", "TEXTURED"})};
+    std::array<Program, 2> shadowed{Program("mesh", {"LIT", "SHADOWED"}),
+                                    Program("mesh", {"LIT", "SHADOWED", "TEXTURED"})};
 
     DeviceCopies<Mesh, Geometry> copies;
     Geometry joined;

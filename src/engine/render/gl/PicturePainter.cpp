@@ -31,7 +31,7 @@ bool Shows(const Camera& camera, const DrawLayer& layer) {
 
 }  // namespace
 
-PicturePainter::PicturePainter(const Quality& quality) : views(quality), shadowMap(quality.shadowMapSize) {}
+PicturePainter::PicturePainter(int shadowMapSize) : shadowMap(shadowMapSize) {}
 
 void PicturePainter::WarmUpOneLook(const Surface& screen) {
     if (WarmUp(warmLooks, views, screen, shadowMap.Target())) ++warmLooks;
@@ -130,7 +130,7 @@ void PicturePainter::DrawWorld(const Camera& camera, RenderView view, const Surf
         queue.Begin(sunView);
         queue.AddShadowCasters();
         views.DrawCasters(queue, map);
-        uniforms.SetShadows(sunView, settings.shadowDistance / static_cast<float>(map.size.x));
+        uniforms.SetShadows(sunView, settings.shadowDistance, map.size.x);
         view.shadowed = Frustum(sunView.viewProjection);
     }
 

@@ -9,7 +9,7 @@ namespace Zelmor {
 /// Makes whole pictures: the render textures that they show, each camera with its shadows, then the overlays.
 class PicturePainter {
 public:
-    explicit PicturePainter(const Quality& quality);
+    explicit PicturePainter(int shadowMapSize);
 
     /// Scribbles on the screen, until every look has been tried.
     void WarmUpOneLook(const Surface& screen);

@@ -23,7 +23,7 @@ inline Vector4 ToVector(Color color) {
 /// One variant of a pair of shaders in assets/shaders.
 class Program {
 public:
-    /// `defines` is a list such as {"LIT", "SHADOW_TAPS 4"}. A shader that does not build is a `StartupError`.
+    /// `defines` names the variant: {"LIT", "TEXTURED"}. A shader that does not build is a `StartupError`.
     Program(std::string_view shader, std::initializer_list<std::string_view> defines);
     ~Program() { glDeleteProgram(name); }
     Program(const Program&) = delete;

@@ -10,12 +10,11 @@ namespace Zelmor {
 struct Quality {
     bool hasSmoothEdges = true;
     int shadowMapSize = 2048;
-    int shadowTaps = 4;
 
     static Quality OfCurrentDevice() {
         const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"}) {
-            if (device.find(software) != std::string_view::npos) return {false, 1024, 1};
+            if (device.find(software) != std::string_view::npos) return {false, 1024};
         }
         return {};
     }

@@ -38,15 +38,16 @@ void ViewUniforms::SetAtmosphere(const RenderSettings& settings, const Matrix4& 
         fogRange = Vector4(1, -settings.fogStart, 0, 0) / std::max(settings.fogEnd - settings.fogStart, 0.01F);
 }
 
-void ViewUniforms::SetShadows(const RenderView& sunView, float texelSize) {
+void ViewUniforms::SetShadows(const RenderView& sunView, float distance, int mapSize) {
     worldToShadow = Compose(Vector3(0.5F), kNoRotation, Vector3(0.5F)) * sunView.viewProjection;
-    toSun.w = texelSize;
+    forward.w = 1 / static_cast<float>(mapSize);
+    toSun.w = distance * forward.w;
 }
 
-ViewPainter::ViewPainter(const Quality& quality) : meshes(quality, textures, stats), flats(textures, stats) {
+ViewPainter::ViewPainter() {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glPolygonOffset(1.5F, 3);
+    glPolygonOffset(2, 3);
     glDisable(GL_DITHER);
 }
 

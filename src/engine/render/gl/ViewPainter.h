@@ -13,7 +13,7 @@ struct ViewUniforms {
     ViewUniforms(const RenderView& view, const Lighting& lighting);
 
     void SetAtmosphere(const RenderSettings& settings, const Matrix4& projection, Quaternion rotation);
-    void SetShadows(const RenderView& sunView, float texelSize);
+    void SetShadows(const RenderView& sunView, float distance, int mapSize);
 
     Matrix4 viewProjection;
     Matrix4 worldToShadow;
@@ -33,7 +33,7 @@ struct ViewUniforms {
 /// Draws what one queue holds.
 class ViewPainter {
 public:
-    explicit ViewPainter(const Quality& quality);
+    ViewPainter();
 
     void BeginPicture();
     /// A sky, if one is given, fills what the solid meshes leave free.
@@ -47,8 +47,8 @@ private:
     void SetView(const ViewUniforms& uniforms, const Surface& surface);
     void DrawSky(const Material& sky);
 
-    MeshPainter meshes;
-    FlatPainter flats;
+    MeshPainter meshes{textures, stats};
+    FlatPainter flats{textures, stats};
     Program plainSky{"sky", {}};
     Program paintedSky{"sky", {"TEXTURED"}};
     GlVertexArray noVertices;

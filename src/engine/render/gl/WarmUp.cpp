@@ -69,10 +69,10 @@ bool WarmUp(int step, ViewPainter& views, const Surface& surface, const Surface&
     const Surface corner{surface.framebuffer, surface.corner, {4, 4}};
     if (step >= Count(kMeshLooks) + Count(kFlatLooks)) return false;
     views.BeginPicture();
-    if (step < Count(kMeshLooks)) {
-        DrawMesh(kMeshLooks[step], views, corner, shadowMap.Part({{0, 0}, Vector2(0.01F)}));
+    if (step < Count(kFlatLooks)) {  // first, since the first pictures need these anyway
+        DrawFlat(kFlatLooks[step], views, corner);
     } else {
-        DrawFlat(kFlatLooks[step - Count(kMeshLooks)], views, corner);
+        DrawMesh(kMeshLooks[step - Count(kFlatLooks)], views, corner, shadowMap.Part({{0, 0}, Vector2(0.01F)}));
     }
     return true;
 }
