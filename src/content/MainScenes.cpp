@@ -7,20 +7,12 @@
 #include "content/framework/FrameworkSettings.h"
 #include "content/framework/SharedValues.h"
 #include "content/menus/MenuSettings.h"
+#include "content/race/RaceAssets.h"
 #include "content/scenes/MainSceneBuilders.h"
-#include "engine/scene/SceneObject.h"
 #include "framework/flow/TXSceneManager.h"
-#include "race/track/LevelManager.h"
 
 namespace Zelmor {
 namespace {
-
-void AuthorEmptyLevelList() {
-    const auto list = Resources::Create<LevelManager>("Settings/LevelManager");
-    list->BONUS_LEVEL = Authored<SharedValues>().bonusLevels;
-    list->TUTO_LEVEL = Authored<SharedValues>().tutoLevels;
-    list->_levels = {SceneObject::CreateTemplate("Empty Level")->AddComponent<LevelInterface>()};
-}
 
 /// The hub installs the settings assets that exist when its scene is built. Making them now also lets a bad file stop
 /// the start before anything has been saved.
@@ -28,7 +20,7 @@ void AuthorSettings() {
     Authored<Flags>();
     Authored<FrameworkSettings>();
     Authored<MenuSettings>();
-    AuthorEmptyLevelList();
+    Authored<RaceAssets>();
 }
 
 void ApplyOptions(const ContentOptions& options) {

@@ -10,6 +10,7 @@ CommandTable AllCommands() {
     AddDeviceCommands(commands);
     AddFingerCommands(commands);
     AddMonkeyCommand(commands);
+    AddRaceCommand(commands);
     AddReportCommands(commands);
     return commands;
 }

@@ -16,6 +16,7 @@ Command FindCommand(std::string_view name);
 void AddDeviceCommands(CommandTable& commands);
 void AddFingerCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
+void AddRaceCommand(CommandTable& commands);
 void AddReportCommands(CommandTable& commands);
 
 }  // namespace Zelmor

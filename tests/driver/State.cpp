@@ -48,6 +48,7 @@ Json DescribeState(const Driver& driver) {
                {"sceneName", Scenes::ActiveName()},
                {"phase", CurrentPhase()}};
     DescribeProgress(state);
+    DescribeRacers(state);
     DescribeScreen(state);
     DescribeEngine(state);
     state["errors"] = driver.LoggedErrors();

@@ -14,4 +14,7 @@ std::string_view CurrentPhase();
 /// The answer to `state`. It only reads the game.
 Json DescribeState(const Driver& driver);
 
+/// Adds `racers`, the player first.
+void DescribeRacers(Json& state);
+
 }  // namespace Zelmor
