@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Zelmor {
 
@@ -12,7 +13,8 @@ struct ContentOptions {
     std::optional<int> opponents;       // with the count variants off
     std::optional<int> startLevel;
     std::optional<int> startCoins;
-    std::string testScene;  // empty for the game itself
+    std::vector<std::string> portions;  // if there are any, every level is made of these
+    std::string testScene;              // empty for the game itself
 };
 
 /// Everything that we author: assets, templates and scenes.

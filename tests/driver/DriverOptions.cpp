@@ -50,8 +50,11 @@ void AddContentOptions(CLI::App& parser, ContentOptions& content) {
     AddPatternOption(parser, "--flag", "NAME=0|1", "Author an A/B flag or handler switch differently; repeatable",
                      R"((\w+)=([01]))",
                      [&content](const std::smatch& flag) { content.flags[flag[1]] = flag[2] == "1"; });
-    parser.add_option("--opponents", content.opponents, "Author the opponent count")->check(CLI::Range(0, 10).description(""));
-    parser.add_option("--level", content.startLevel, "Start from a save with this level")->check(CLI::Range(1, kMost).description(""));
+    parser.add_option("--opponents", content.opponents, "Author the opponent count")
+        ->check(CLI::Range(0, 10).description(""));
+    parser.add_option("--portions", content.portions, "Make every level of these portions")->delimiter(',');
+    parser.add_option("--level", content.startLevel, "Start from a save with this level")
+        ->check(CLI::Range(1, kMost).description(""));
     parser.add_option("--coins", content.startCoins, "Start from a save with this balance")
         ->check(CLI::Range(0, kMost).description(""));
 }

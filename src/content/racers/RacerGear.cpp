@@ -29,18 +29,10 @@ MeshPtr CarryingFrame() {
         .Build();
 }
 
-MeshPtr Jetpack() {
-    return MeshBuilder()
-        .AddPair(Primitives::Cylinder(0.18F, 0.55F), {.at = kTank, .color = kSteel})
-        .AddPair(Primitives::Cone(0.18F, 0.26F), {.at = kTank + kUp * 0.4F, .color = kRocketRed})
-        .AddPair(Primitives::TaperedCylinder(0.16F, 0.1F, 0.14F), {.at = kTank - kUp * 0.34F, .color = kRocketRed})
-        .Build();
-}
-
 struct GearArt {
     MaterialPtr material = Material::Lit();
     MeshPtr frame = CarryingFrame();
-    MeshPtr jetpack = Jetpack();
+    MeshPtr jetpack = JetpackMesh();
     MeshPtr star = Primitives::Extrude(Primitives::StarOutline(5, 0.5F, 0.24F), 0.15F);
 };
 
@@ -70,6 +62,14 @@ Ref<SceneObject> AddJetpack(PlayerBase& racer, SceneObject& pack) {
 }
 
 }  // namespace
+
+MeshPtr JetpackMesh() {
+    return MeshBuilder()
+        .AddPair(Primitives::Cylinder(0.18F, 0.55F), {.at = kTank, .color = kSteel})
+        .AddPair(Primitives::Cone(0.18F, 0.26F), {.at = kTank + kUp * 0.4F, .color = kRocketRed})
+        .AddPair(Primitives::TaperedCylinder(0.16F, 0.1F, 0.14F), {.at = kTank - kUp * 0.34F, .color = kRocketRed})
+        .Build();
+}
 
 void AddBackPack(PlayerBase& racer) {
     const Ref<SceneObject> object = racer.playerTransform->CreateChild("BackPack");

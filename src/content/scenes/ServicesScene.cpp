@@ -1,10 +1,12 @@
 #include "content/framework/BootObjects.h"
 #include "content/scenes/MainSceneBuilders.h"
+#include "content/track/Track.h"
 
 namespace Zelmor {
 
 void BuildServicesScene() {
     AddSdkWrapper();
+    AddPoolManager();
 }
 
 }  // namespace Zelmor

@@ -4,8 +4,13 @@
 
 namespace Zelmor {
 
+class DataNode;
 class GlobalVariables;
+class Level;
 class LevelManager;
+
+/// The template of the level that a file describes. An unknown portion is a `StartupError`.
+Ref<Level> ReadLevel(std::string name, const DataNode& file);
 
 /// The level list, holding every level of assets/levels/. A bad file is a `StartupError`.
 Ref<LevelManager> AuthoredLevelList();

@@ -29,6 +29,12 @@ public:
                                   : Lerp(last.value, next->value, InverseLerp(last.time, next->time, time));
     }
 
+    /// Replaces each key's value by what `change` makes of it.
+    template <class Change>
+    void ChangeValues(Change change) {
+        for (Key& key : keys) key.value = change(key.value);
+    }
+
 private:
     std::vector<Key> keys;
 };

@@ -38,8 +38,8 @@ public:
     void SetSprint();
 
 private:
-    void PlayAtSpeed(const std::string& clip, float speed);
-    Routine PlayAfterPause(std::string clip, float pause);
+    void Play(const std::string& clip) const;
+    Routine PlayAfterPause(std::string clip, float pause) const;
 
     AnimationLists clips;
     int idleCount = 0;

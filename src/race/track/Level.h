@@ -31,6 +31,7 @@ public:
     const std::vector<Ref<Portion>>& portions() const { return placed; }
     const std::vector<float>& realPortionsLength() const { return portionLengths; }
     float realLevelLength() const { return length; }
+    bool IsPlayers() const { return isPlayers; }
 
     /// The path point at a distance from the start, which stops at the track's end.
     BezierPoint GetBezierPositionAt(float distance);
@@ -43,11 +44,11 @@ public:
 
 private:
     void ApplyCornerRules();
-    Portion& PlacePortion(const Ref<Portion>& portionTemplate);
+    Ref<Portion> PlacePortion(const Ref<Portion>& portionTemplate);
     std::optional<BezierPoint> ClosestInPortion(Vector3 worldPos, int index);
     void AddScenery(const BackgroundManager& manager, std::optional<Color> fogColor, std::optional<Color> objectColor);
-    void RemoveSea();
-    void SwapCoinForKey();
+    void RemoveSea() const;
+    void SwapCoinForKey() const;
 
     std::vector<Ref<Portion>> placed;
     std::vector<float> portionLengths;
@@ -55,6 +56,7 @@ private:
     MaterialPtr racerMaterial;
     float groundWidth = 1;
     Vector3 offset = kZero;
+    bool isPlayers = false;
 };
 
 }  // namespace Zelmor
