@@ -102,7 +102,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::StartEmitting() {
     state->isEmitting = true;
-    state->time = 0;
+    state->time = -startDelay;
     state->owed = 0;
 }
 
@@ -111,7 +111,7 @@ void ParticleSystem::RunEmission(float delta) {
     for (const Burst& burst : bursts) {
         if (burst.time >= from && burst.time < state->time) Emit(burst.count);
     }
-    state->owed += rate * delta;
+    state->owed += rate * Clamp(state->time, 0.0F, delta);
     const int due = FloorToInt(state->owed);
     state->owed -= static_cast<float>(due);
     Emit(due);

@@ -35,4 +35,13 @@ CalculationEasing::Function CalculationEasing::GetEasingFunction(Ease ease) {
     return [ease](float start, float end, float value) { return LerpUnclamped(start, end, Progress(ease, value)); };
 }
 
+CalculationEasing::Function CalculationEasing::GetEasingFunctionDerivative(Ease ease) {
+    constexpr float kReach = 1.0F / 1024;
+    if (!GetEasingFunction(ease)) return {};
+    return [ease](float start, float end, float value) {
+        const float middle = Clamp(value, kReach, 1 - kReach);
+        return (end - start) * (Progress(ease, middle + kReach) - Progress(ease, middle - kReach)) / (2 * kReach);
+    };
+}
+
 }  // namespace Zelmor

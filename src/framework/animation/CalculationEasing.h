@@ -28,6 +28,8 @@ public:
 
     /// Empty for a number that is no `Ease`.
     static Function GetEasingFunction(Ease ease);
+    /// The curve's slope, measured over a short stretch; `value` is clamped to 0..1.
+    static Function GetEasingFunctionDerivative(Ease ease);
 };
 
 }  // namespace Zelmor

@@ -16,6 +16,7 @@ void ParticleDespawn::OnDisable() {
 }
 
 Routine ParticleDespawn::DespawnWhenDead() {
+    if (emitter->startDelay > 0) co_await Seconds(emitter->startDelay);
     do {
         co_await NextFrame();
         if (!emitter->Owner().IsActiveInHierarchy()) {

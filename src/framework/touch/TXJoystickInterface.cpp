@@ -5,10 +5,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "framework/touch/DisplayMetricsAndroid.h"
 
 namespace Zelmor {
 namespace {
@@ -65,7 +64,8 @@ void TXJoystickInterface::Init() {
 }
 
 Vector2 TXJoystickInterface::ScreenInch() const {
-    return Vector2(Screen::PixelSize()) / Device::Dpi();
+    using Display = DisplayMetricsAndroid;
+    return Vector2(Display::WidthPixels(), Display::HeightPixels()) / Vector2(Display::XDPI(), Display::YDPI());
 }
 
 Vector3 TXJoystickInterface::SmoothApproach(Vector3 pastPosition, Vector3 pastTargetPosition, Vector3 targetPosition,

@@ -4,7 +4,12 @@
 
 namespace Zelmor {
 
+class UILevelDataSO;
+
 /// The game's level list.
-class LevelManager : public LevelManagerInterface {};
+class LevelManager : public LevelManagerInterface {
+public:
+    std::vector<Ref<UILevelDataSO>> levelIconList;
+};
 
 }  // namespace Zelmor
