@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "framework/ab_tests/ABTestHandler.h"
+#include "framework/settings/ColorsName.h"
 #include "framework/settings/IColorManager.h"
 #include "items/skins/SkinManager.h"
 #include "race/GlobalVariables.h"
@@ -33,14 +34,14 @@ void GameManager::SetColors() {
     IGameManager::SetColors();
     const auto palette = [this](const char* key) { return IColorManager::instance->GetColor(currentLevel, key); };
     const GlobalVariables& race = *GlobalVariables::instance;
-    race.oceanMat->SetColor("_DeepColor", palette("OCEAN"));
-    race.oceanMat->SetColor("_FarColor", Lerp(palette("OCEAN"), kWhite, 0.5F));
-    race.skyboxMat->SetColor("_Color2", palette("sky1"));
-    race.skyboxMat->SetColor("_Color1", palette("sky2"));
-    race.ground1Mat->color = race.ground2Mat->color = palette("ground1");
-    race.wall1Mat->color = race.wall2Mat->color = Darkened(palette("ground1"));
-    race.playerMat->color = race.plankMat->color = race.obstacleMat->color = palette("player");
-    if (ABTestHandler::instance->GROUND_RAILS()) race.groundRailMaterial->color = palette("groundrail");
+    race.oceanMat->SetColor("_DeepColor", palette(ColorsName::Ocean));
+    race.oceanMat->SetColor("_FarColor", Lerp(palette(ColorsName::Ocean), kWhite, 0.5F));
+    race.skyboxMat->SetColor("_Color2", palette(ColorsName::Sky1));
+    race.skyboxMat->SetColor("_Color1", palette(ColorsName::Sky2));
+    race.ground1Mat->color = race.ground2Mat->color = palette(ColorsName::Ground1);
+    race.wall1Mat->color = race.wall2Mat->color = Darkened(palette(ColorsName::Ground1));
+    race.playerMat->color = race.plankMat->color = race.obstacleMat->color = palette(ColorsName::Player);
+    if (ABTestHandler::instance->GROUND_RAILS()) race.groundRailMaterial->color = palette(ColorsName::GroundRail);
 }
 
 void GameManager::ONStart() {

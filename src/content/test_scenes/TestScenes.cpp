@@ -7,6 +7,9 @@
 #include "content/test_scenes/CanvasScenes.h"
 #include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/EngineScene.h"
+#include "content/test_scenes/ContinueScene.h"
+#include "content/test_scenes/JoystickScene.h"
+#include "content/test_scenes/WorldMapScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "engine/core/Errors.h"
 
@@ -17,6 +20,9 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"empty", [] {}});
     scenes.push_back({"figures", BuildFiguresScene});
     scenes.push_back({"engine", BuildEngineScene});
+    scenes.push_back({"continue", BuildContinueScene});
+    scenes.push_back({"joystick", BuildJoystickScene});
+    scenes.push_back({"world-map", BuildWorldMapScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"publisher", BuildPublisherScene});
     std::ranges::sort(scenes, {}, &TestScene::name);

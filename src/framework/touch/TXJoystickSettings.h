@@ -14,6 +14,7 @@ enum class JOYSTICK_MODE {
 class TXJoystickSettings : public Asset {
 public:
     JOYSTICK_MODE joystickMode = JOYSTICK_MODE::DRAG;
+    float canvasGroupAlpha = 0;  // for a joystick that shows itself
     float joystickRadius = 0.055F;
     float thumbRadius = 0.5825F;  // a fraction of the base
     float dragRadius = 0.135F;

@@ -12,7 +12,6 @@
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/flow/TXSceneManager.h"
 #include "framework/utilities/SUtil.h"
-#include "publisher/Publisher.h"
 
 namespace Zelmor {
 namespace {
@@ -21,9 +20,9 @@ constexpr int kTapsToOpen = 11;
 /// Keeps a twelfth hasty tap from confirming.
 constexpr float kPauseAfterOpening = 1;
 
-/// "UPDATE MANAGER" stands for all three frame dispatchers.
+/// Parts of names: "UPDATE MANAGER" is in those of all three frame dispatchers, "Publisher" in those of its screens.
 constexpr auto kSparedNames = std::to_array<std::string_view>(
-    {"ABTEST HANDLER", "INIT SINGLETON SO", "UPDATE MANAGER", "NicknameManager", "aaaaa", Publisher::kRootName});
+    {"ABTEST HANDLER", "INIT SINGLETON SO", "UPDATE MANAGER", "NicknameManager", "aaaaa", "Publisher"});
 
 bool SurvivesRestart(const SceneObject& root) {
     const auto isInName = [&root](std::string_view part) { return root.name.find(part) != std::string::npos; };
