@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
 #include "framework/touch/SwipeControlSystem.h"
 #include "framework/touch/TXJoystickInterface.h"
 

@@ -31,7 +31,7 @@ void AddSeaView() {
     RenderSettings::Get().shadowDistance = 160;
     const auto eye = SceneObject::Create("Camera");
     eye->SetPosition({0, 100, -62});
-    eye->LookAt({0, 0, -4});
+    eye->LookAt({0, 0, -5.5F});
     eye->AddComponent<Camera>()->fieldOfView = 38;
     const auto sea = SceneObject::Create("Sea");
     sea->SetPosition(-kUp);
@@ -53,6 +53,7 @@ void BuildWorldMapScene() {
 
     const Ref<SceneObject> screen = Kit::AddCanvas({}, "Level Selection")->Owner();
     screen->AddComponent<CanvasLevelSelection>();
+    Kit::AddBanner(screen, "Title", "WORLD MAP", Anchor::At(0.5F, 0.92F));
     map->buttonPlay = Kit::AddNode(screen, "Play Holder", Anchor::At(0.5F, 0.1F).Sized(560, 160));
     Event<>& play = Kit::AddButton(map->buttonPlay, "Play", {"PLAY", Anchor::Fill(), Theme::kGo}).button->onClick;
     play.Add([map] {

@@ -61,7 +61,7 @@ Ref<ParticleSystem> AddSparkles(Kit::Parent marker) {
     sparkles->shape = {.radius = 3, .spread = 90};
     sparkles->speed = {1.5F, 3};
     sparkles->size = {0.6F, 1.2F};
-    sparkles->sizeOverLife = {1.0F, 0.0F};
+    sparkles->sizeOverLife = {{0, 1}, {1, 0}};
     return sparkles;
 }
 

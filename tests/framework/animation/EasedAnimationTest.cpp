@@ -25,6 +25,7 @@ TEST(CalculationEasingTest, EachNameGivesItsOwnCurve) {
             << static_cast<int>(each.ease);
     }
     EXPECT_FALSE(CalculationEasing::GetEasingFunction(static_cast<Ease>(32)));
+    EXPECT_NEAR(CalculationEasing::GetEasingFunctionDerivative(Ease::EaseInCubic)(0, 10, 0.5F), 7.5F, 0.01);
 }
 
 class EasedAnimationTest : public EngineTest {
