@@ -23,7 +23,8 @@ TEST_F(ContinueOfferTest, EveryRoadAnswersExactlyOnce) {
              Road{"watch", "tap Offer; wait 1; tap Yes", "Continued 0, refused 0"},
              Road{"watch", "tap Offer; wait 1; tap Yes; wait 4; tap Countdown; tap Countdown", kYes},
              Road{"watch", "tap CountsDown; tap Offer; wait 1; tap Film", kYes},
-             Road{"watch", "tap Offer; wait 4; tap Offer; wait 1; tap Yes; wait 4; tap Countdown", "Continued 1, refused 1"},
+             Road{"watch", "tap Offer; wait 4; tap Offer; wait 1; tap Yes; wait 4; tap Countdown",
+                  "Continued 1, refused 1"},
          }) {
         Launch(fmt::format("--scene continue --videos {}", road.videos));
         Do(fmt::format("wait 0.1; {}; wait 10", road.script));

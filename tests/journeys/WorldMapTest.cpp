@@ -38,7 +38,8 @@ TEST_F(WorldMapTest, LinksReachTheNextMarkerAndAreLitAsFarAsThePlayerHasCome) {
     for (const auto& marker : Theme().levels) {
         ASSERT_EQ(marker->betweenLevel->IsActiveSelf(), marker->level < 8);
         if (!marker->after) continue;
-        EXPECT_LT(glm::distance(marker->betweenLevel->TransformPoint(kRight), marker->after->Owner().Position()), 1e-3F);
+        EXPECT_LT(glm::distance(marker->betweenLevel->TransformPoint(kRight), marker->after->Owner().Position()),
+                  1e-3F);
         EXPECT_EQ(marker->rendererBetweenObstacle->material == Theme().matCompleted, marker->level < 3);
     }
 }

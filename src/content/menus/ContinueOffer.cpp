@@ -33,8 +33,8 @@ void AddOffer(ContinueScreen& screen) {
 void AddCountdown(ContinueScreen& screen) {
     screen.parentCountdown = Kit::AddGroup(screen.Owner(), "Countdown Panel");
     screen.buttonCountdown = Kit::MakeButton(Kit::AddImage(screen.parentCountdown->Owner(), "Countdown", {}, kClear));
-    screen.textCountdown =
-        Kit::AddLabel(screen.buttonCountdown->Owner(), "Count", {.anchor = Anchor::Center().Sized(860, 480), .size = 360});
+    screen.textCountdown = Kit::AddLabel(screen.buttonCountdown->Owner(), "Count",
+                                         {.anchor = Anchor::Center().Sized(860, 480), .size = 360});
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void BuildContinueScene() {
 
     const Ref<SceneObject> screen = Kit::AddCanvas({}, "Screen")->Owner();
     Kit::AddImage(screen, "Backdrop", {}, Theme::kPlain);
-    const auto tally = screen->AddComponent<AnswerTally>(Kit::AddLabel(screen, "Answers", {.anchor = Anchor::Top(200)}));
+    const auto tally =
+        screen->AddComponent<AnswerTally>(Kit::AddLabel(screen, "Answers", {.anchor = Anchor::Top(200)}));
     const auto card = Kit::AddCard(screen, "Card", Anchor::Bottom(380).Sized(760, 460)).object;
     Kit::AddLabel(card, "Caption", {.text = "Count down", .anchor = Anchor::Top(110, -120).Sized(400, 0)});
     const auto countsDown = Kit::AddToggle(card, "CountsDown", Anchor::Top(110, 200), true);

@@ -56,10 +56,12 @@ void AddLawn() {
     SceneObject::Create("Sun")->AddComponent<Light>()->Owner().SetEulerAngles({50, 30, 0});
 
     const auto ground = SceneObject::Create("Ground");
-    ground->CreateChild("Lawn", -kUp)->AddComponent<MeshRenderer>(
-        Primitives::RoundedBox(2.0F * (kReach + kOne), 0.6F, 3), Material::Lit(Color::Hex(0xA5E37A)));
-    ground->CreateChild("Sea", -kUp)->AddComponent<MeshRenderer>(
-        Primitives::Plane({200, 200}), Material::Sea(Color::Hex(0x2FB4F0), Color::Hex(0x4FC8F7)));
+    ground->CreateChild("Lawn", -kUp)
+        ->AddComponent<MeshRenderer>(Primitives::RoundedBox(2.0F * (kReach + kOne), 0.6F, 3),
+                                     Material::Lit(Color::Hex(0xA5E37A)));
+    ground->CreateChild("Sea", -kUp)
+        ->AddComponent<MeshRenderer>(Primitives::Plane({200, 200}),
+                                     Material::Sea(Color::Hex(0x2FB4F0), Color::Hex(0x4FC8F7)));
 }
 
 void AddSwipedBall() {

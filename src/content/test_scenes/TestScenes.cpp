@@ -5,12 +5,12 @@
 #include <fmt/core.h>
 
 #include "content/test_scenes/CanvasScenes.h"
-#include "content/test_scenes/FiguresScene.h"
-#include "content/test_scenes/EngineScene.h"
 #include "content/test_scenes/ContinueScene.h"
+#include "content/test_scenes/EngineScene.h"
+#include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/JoystickScene.h"
-#include "content/test_scenes/WorldMapScene.h"
 #include "content/test_scenes/PublisherScene.h"
+#include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {

@@ -36,7 +36,7 @@ void AddSeaView() {
     const auto sea = SceneObject::Create("Sea");
     sea->SetPosition(-kUp);
     sea->AddComponent<MeshRenderer>(Primitives::Plane({400, 400}),
-                                                           Material::Sea(Color::Hex(0x2FB4F0), Color::Hex(0x4FC8F7)));
+                                    Material::Sea(Color::Hex(0x2FB4F0), Color::Hex(0x4FC8F7)));
     SceneObject::Create("Sun")->AddComponent<Light>()->Owner().SetEulerAngles({55, 30, 0});
 }
 

@@ -35,7 +35,7 @@ public:
 
     ParticleSystem() { castShadows = false; }
 
-    float duration = 1;  // of the emission, in seconds
+    float duration = 1;    // of the emission, in seconds
     float startDelay = 0;  // before the first loop
     bool loops = false;
     bool playsOnEnable = true;

@@ -21,11 +21,16 @@ std::string Capitalised(std::string_view text, bool isTitle) {
 
 std::string Modified(const std::string& text, TermModification modification) {
     switch (modification) {
-        case TermModification::UpperCase: return ToUpperCase(text);
-        case TermModification::LowerCase: return ToLowerCase(text);
-        case TermModification::UpperCaseFirst: return Capitalised(text, false);
-        case TermModification::TitleCase: return Capitalised(text, true);
-        case TermModification::None: break;
+        case TermModification::UpperCase:
+            return ToUpperCase(text);
+        case TermModification::LowerCase:
+            return ToLowerCase(text);
+        case TermModification::UpperCaseFirst:
+            return Capitalised(text, false);
+        case TermModification::TitleCase:
+            return Capitalised(text, true);
+        case TermModification::None:
+            break;
     }
     return text;
 }

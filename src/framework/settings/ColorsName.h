@@ -17,7 +17,8 @@ struct ColorsName {
     static constexpr const char* Background = "background";
     static constexpr const char* GroundRail = "groundrail";
 
-    static constexpr std::array kAll{Opponent, Ground1, Ground2, Sky1, Sky2, Player, Ocean, Fog, Background, GroundRail};
+    static constexpr std::array kAll{Opponent, Ground1, Ground2, Sky1,       Sky2,
+                                     Player,   Ocean,   Fog,     Background, GroundRail};
 };
 
 }  // namespace Zelmor

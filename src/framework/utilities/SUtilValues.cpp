@@ -12,11 +12,10 @@ constexpr std::string_view kScoreKey = "cumulatedScore";
 constexpr std::string_view kPreviousScoreKey = "cumulatedScore_previous";
 constexpr std::string_view kTipsKey = "TIPS COUNT";
 
-constexpr std::array kTips{
-    "Pick up every plank that you can",       "Hold to build a ladder",
-    "Let go as soon as you are high enough",  "A tall ladder falls a long way",
-    "Keep some planks for the finish",        "Higher stairs pay more coins",
-    "A jetpack flies you over every obstacle"};
+constexpr std::array kTips{"Pick up every plank that you can",       "Hold to build a ladder",
+                           "Let go as soon as you are high enough",  "A tall ladder falls a long way",
+                           "Keep some planks for the finish",        "Higher stairs pay more coins",
+                           "A jetpack flies you over every obstacle"};
 
 const Rect kArena{{-62.91F, -118.9F}, {116.95F, 61.07F}};  // x and z
 constexpr int kLayerOfLevelOne = 16;

@@ -91,7 +91,8 @@ Ref<Coin3D> RewardManager::SpawnCoin(Vector3 position, Quaternion rotation, cons
 
 Vector3 RewardManager::worldToUISpace(const Canvas& parentCanvas, Vector3 worldPos) {
     const SceneObject& plane = parentCanvas.Owner();
-    const Vector2 local = parentCanvas.ScreenToLocal(plane, Camera::Main()->WorldToScreenPoint(worldPos)).value_or(kZero);
+    const Vector2 local =
+        parentCanvas.ScreenToLocal(plane, Camera::Main()->WorldToScreenPoint(worldPos)).value_or(kZero);
     return plane.TransformPoint({local, 0});
 }
 

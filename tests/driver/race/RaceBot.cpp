@@ -1,11 +1,11 @@
 #include "driver/race/RaceBot.h"
 
+#include "driver/Driver.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "race/GameManager.h"
 #include "race/planks/BackPack.h"
 #include "race/racers/Player.h"
-#include "race/GameManager.h"
-#include "driver/Driver.h"
-#include "engine/render/Screen.h"
 
 namespace Zelmor {
 namespace {

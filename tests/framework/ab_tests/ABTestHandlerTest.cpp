@@ -31,7 +31,8 @@ TEST_F(ABTestHandlerTest, FlagsDecideTheLevelListThePalettesAndTheShop) {
     EXPECT_EQ(plain.colorManagerColorFrequencyChange->value, 1);
     EXPECT_FALSE(plain.Activate_ChestRoomSubCat->value);
 
-    const ABTestHandler& other = Derive("--flag NO_LVL1_2=1 --flag CONTRE_LVLMG3_PROGSKIN=1 --flag CHANGE_COLOR_EVERY_LEVEL=1");
+    const ABTestHandler& other =
+        Derive("--flag NO_LVL1_2=1 --flag CONTRE_LVLMG3_PROGSKIN=1 --flag CHANGE_COLOR_EVERY_LEVEL=1");
     EXPECT_TRUE(other.showTuto->value && !other.TUTO_LEVEL->value);
     EXPECT_TRUE(other.CHEST_ROOM() && !other.PROGRESSION_SKIN_END());
     EXPECT_EQ(other.colorManagerColorFrequencyChange->value, 5) << "The scenery holds its palette";

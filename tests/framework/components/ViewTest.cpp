@@ -1,5 +1,5 @@
-#include "framework/components/View.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "framework/components/View.h"
 #include "support/EngineTest.h"
 
 namespace Zelmor {

@@ -1,5 +1,5 @@
-#include "framework/level_data/UILevelDataSO.h"
 #include "engine/scene/Resources.h"
+#include "framework/level_data/UILevelDataSO.h"
 #include "support/ExpectedLog.h"
 #include "support/JourneyTest.h"
 

@@ -22,14 +22,16 @@ protected:
     static LevelManagerInterface::LevelList Levels(char kind, int count) {
         LevelManagerInterface::LevelList levels;
         for (int number = 1; number <= count; ++number) {
-            levels.push_back(SceneObject::CreateTemplate(kind + std::to_string(number))->AddComponent<LevelInterface>());
+            levels.push_back(
+                SceneObject::CreateTemplate(kind + std::to_string(number))->AddComponent<LevelInterface>());
         }
         return levels;
     }
 
     std::string Played(int from, int to) const {
         std::string names;
-        for (int level = from; level <= to; ++level) names += (level > from ? " " : "") + list->GetLevel(level)->Owner().name;
+        for (int level = from; level <= to; ++level)
+            names += (level > from ? " " : "") + list->GetLevel(level)->Owner().name;
         return names;
     }
 
@@ -43,9 +45,9 @@ TEST_F(LevelListTest, TutorialsComeFirstAndBonusLevelsAtTheirInterval) {
         int tutorials, normal, bonus, frequency;
         const char* order;
     };
-    for (const Case& c : {Case{2, 10, 3, 5, "T1 T2 N1 N2 B1 N3 N4 N5 N6 B2 N7 N8 N9 N10 B3"},
-                          Case{1, 2, 2, 1, "B1 T1 B2 N1 B1 N2 B2"}, Case{1, 3, 0, 5, "T1 N1 N2 N3 N1"},
-                          Case{0, 3, 2, 0, "N1 N2 N3 N1 N2"}}) {
+    for (const Case& c :
+         {Case{2, 10, 3, 5, "T1 T2 N1 N2 B1 N3 N4 N5 N6 B2 N7 N8 N9 N10 B3"}, Case{1, 2, 2, 1, "B1 T1 B2 N1 B1 N2 B2"},
+          Case{1, 3, 0, 5, "T1 N1 N2 N3 N1"}, Case{0, 3, 2, 0, "N1 N2 N3 N1 N2"}}) {
         Build(c.tutorials, c.normal, c.bonus, c.frequency);
         EXPECT_EQ(Played(1, list->totalRealLevel), c.order);
     }
@@ -60,7 +62,8 @@ TEST_F(LevelListTest, PastItsEndTheOrderWrapsRoundWithoutTheTutorials) {
 TEST_F(LevelListTest, ARunOfLevelsSharesAPalette) {
     const auto colors = Resources::Create<IColorManager>("colors");
     colors->changeColorFrequency = every;
-    for (const float red : {0.0F, 1.0F}) colors->levelColors.emplace_back().stringColorDictionary["fog"] = {red, 0, 0, 1};
+    for (const float red : {0.0F, 1.0F})
+        colors->levelColors.emplace_back().stringColorDictionary["fog"] = {red, 0, 0, 1};
     const MaterialPtr fog = Material::Lit();
     colors->dicoKeyMat["fog"] = {{fog}};
     for (const auto& [frequency, level, palette] :

@@ -1,7 +1,7 @@
-#include "framework/values/GlobalPlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/StoredSettings.h"
 #include "framework/values/CurrentLevel.h"
+#include "framework/values/GlobalPlayerPrefs.h"
 #include "framework/values/WinLoseRatioManager.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedLog.h"
@@ -54,7 +54,8 @@ TEST_F(SavedValuesTest, ADamagedListIsLoggedAndReadsAsEmpty) {
         EXPECT_THAT(ints->Value(), IsEmpty()) << text;
     }
     const auto strings = Resources::Create<GlobalPlayerPrefsListString>("strings/a");
-    for (const auto& [text, message] : {std::pair{"AwIB", "Corrupt"}, {"AwIB|ab", "Corrupt"}, {"AQ==|", "not a string"}}) {
+    for (const auto& [text, message] :
+         {std::pair{"AwIB", "Corrupt"}, {"AwIB|ab", "Corrupt"}, {"AQ==|", "not a string"}}) {
         const ExpectedLog error(message);
         StoredSettings::SetString(kStringsKey, text);
         EXPECT_THAT(strings->Value(), IsEmpty()) << text;

@@ -14,7 +14,8 @@ void Check(std::string_view input) {
     FuzzTarget::Require(UnpackInts(PackInts(ints), "key") == ints, "a list of numbers survives being saved again");
     const std::vector<std::string> strings = UnpackStrings(input, "key");
     const std::optional<std::string> packed = PackStrings(strings, "key");
-    FuzzTarget::Require(packed && UnpackStrings(*packed, "key") == strings, "a list of texts survives being saved again");
+    FuzzTarget::Require(packed && UnpackStrings(*packed, "key") == strings,
+                        "a list of texts survives being saved again");
 }
 
 const FuzzTarget target("PackedLists", Check);
