@@ -1,15 +1,24 @@
 #include "content/kit/Buttons.h"
 
+#include "framework/feedback/SoundButtons.h"
+#include "ui/buttons/ButtonAnimations.h"
+
 namespace Zelmor::Kit {
 namespace {
 
 constexpr float kSidePadding = 32;
+
+void AddPressFeedback(const Ref<SceneObject>& button) {
+    button->AddComponent<ButtonOnClickedSound>();
+    button->AddComponent<Internal::ButtonAnimation>();
+}
 
 ButtonParts MakePressable(const Plate& plate) {
     ButtonParts parts{plate, plate.object->AddComponent<Button>()};
     parts.button->image = plate.face;
     const Vector2 shortfall = Theme::kSmallestTarget - plate.face->Rectangle().Size();
     plate.face->raycastMargin = glm::max(shortfall / 2.0F, Theme::kOutline);
+    AddPressFeedback(plate.object);
     return parts;
 }
 
@@ -64,6 +73,7 @@ ButtonParts AddTextButton(Parent parent, std::string name, std::string label, co
     parts.object = parts.face->Owner();
     parts.button = MakeButton(parts.face);
     parts.label = AddLabel(parts.object, "Label", {std::move(label), Anchor::Fill()});
+    AddPressFeedback(parts.object);
     return parts;
 }
 

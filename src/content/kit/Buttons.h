@@ -21,6 +21,8 @@ struct ButtonParts : Plate {
     Ref<Image> icon;
 };
 
+/// Each of these clicks and squashes when tapped, which takes 0.2 s and its object's scale: to pop or pulse a button,
+/// put it in a node and scale that.
 ButtonParts AddButton(Parent parent, std::string name, const ButtonOptions& options);
 /// Orange, with the video sign.
 ButtonParts AddVideoButton(Parent parent, std::string name, std::string label, const Anchor& anchor);
