@@ -19,6 +19,7 @@ public:
     std::string itemName;
     SpritePtr icon;
     Color color = kWhite;  // the icon's tint
+    float iconScale = 1.7F;
     /// Shown in place of the icon while the item is a secret.
     SpritePtr questionMark;
 

@@ -35,7 +35,8 @@ MeshPtr MakeEyes() {
     const MeshPtr glint = Button(6);
     MeshBuilder eyes;
     eyes.AddPair(Button(10), OnFace(22, 3, -0.012F, {0.062F, 0.092F, 0.035F}, kInk));
-    for (const float yaw : {-22.0F, 22.0F}) eyes.Add(glint, OnFace(yaw + 2, 7.5F, 0.014F, {0.024F, 0.028F, 0.01F}, kWhite));
+    for (const float yaw : {-22.0F, 22.0F})
+        eyes.Add(glint, OnFace(yaw + 2, 7.5F, 0.014F, {0.024F, 0.028F, 0.01F}, kWhite));
     return MeshBuilder().Add(eyes.Build(), {.at = -FigureMeshes::kEyeLevel}).Build();
 }
 
@@ -57,16 +58,14 @@ MeshPtr MakeTuft() {
         .Build();
 }
 
-MeshPtr MakeHoodTrim() {
-    return MeshBuilder()
-        .Add(Torus(0.395F, 0.055F, 18, 5), {.at = {0, 0, 0.3F}, .turn = kFacingForward})
-        .Add(Lathe({{0.485F, -0.085F}, {0.51F, -0.06F}, {0.51F, 0.06F}, {0.485F, 0.085F}}, 18, 90),
-             {.at = {0, 0, -0.004F}, .turn = {0, 0, 90}})
-        .Build();
+MeshPtr MakeStripe() {
+    const MeshPtr band = Lathe({{0.46F, -0.075F}, {0.512F, -0.075F}, {0.512F, 0.075F}, {0.46F, 0.075F}}, 24);
+    return MeshBuilder().Add(band, {.at = {0, 0, -0.004F}, .turn = {0, 0, 90}}).Build();
 }
 
 MeshPtr MakeTorso() {
-    const MeshPtr pear = Lathe({{0, -0.13F}, {0.18F, -0.1F}, {0.29F, 0}, {0.325F, 0.14F}, {0.3F, 0.32F}, {0.23F, 0.48F}, {0, 0.58F}}, 12, 90);
+    const MeshPtr pear = Lathe(
+        {{0, -0.13F}, {0.18F, -0.1F}, {0.29F, 0}, {0.325F, 0.14F}, {0.3F, 0.32F}, {0.23F, 0.48F}, {0, 0.58F}}, 12, 90);
     return MeshBuilder().Add(pear, {.scale = {1, 1, 0.9F}}).Build();
 }
 
@@ -91,7 +90,8 @@ FigureMeshes::FigureMeshes()
       hood(Sphere(RacerFigure::kHeadRadius, 18)),
       limb(MakeLimb()),
       face(MeshBuilder().Add(Button(16), {.at = kFaceCenter, .scale = Vector3(kFaceRadius)}).Build()),
-      hoodTrim(MakeHoodTrim()),
+      rim(MeshBuilder().Add(Torus(0.395F, 0.055F, 18, 5), {.at = {0, 0, 0.3F}, .turn = kFacingForward}).Build()),
+      stripe(MakeStripe()),
       tuft(MakeTuft()),
       collar(MeshBuilder().Add(Torus(0.21F, 0.065F, 10, 4), {.at = {0, 0.49F, 0}}).Build()),
       glove(MeshBuilder().Add(Sphere(0.13F, 8), {.at = {0, -0.05F, 0}}).Build()),

@@ -15,8 +15,9 @@ struct FigureMeshes {
     MeshPtr torso;  // these three take the suit's colour
     MeshPtr hood;
     MeshPtr limb;
-    MeshPtr face;      // the skin's
-    MeshPtr hoodTrim;  // the trim's
+    MeshPtr face;  // the skin's
+    MeshPtr rim;   // the trim's
+    MeshPtr stripe;
     MeshPtr tuft;
     MeshPtr collar;
     MeshPtr glove;

@@ -74,12 +74,14 @@ private:
         figure.head = neck->CreateChild("Head", kUp * 0.38F);
         const MaterialPtr paint = Material::Lit(kWhite, kGloss);
         AddPart(figure.head, meshes.hood, suit);
-        AddDetail(figure.head, meshes.hoodTrim, trim);
+        AddDetail(figure.head, meshes.rim, trim);
         AddDetail(figure.head, meshes.face, Material::Lit(look.skin));
         AddDetail(figure.head, meshes.smile, paint);
         AddDetail(figure.head->CreateChild("Eyes", FigureMeshes::kEyeLevel), meshes.eyes, paint);
         const auto tuft = figure.head->CreateChild("Tuft", kUp * (RacerFigure::kHeadRadius - 0.02F));
-        if (look.hasTuft) AddPart(tuft, meshes.tuft, trim);
+        if (!look.hasTuft) return;
+        AddPart(tuft, meshes.tuft, trim);
+        AddDetail(figure.head, meshes.stripe, trim);
     }
 
     /// Two segments below a joint; it answers with the third joint, at their end.

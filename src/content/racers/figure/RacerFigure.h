@@ -41,7 +41,7 @@ struct FigureLook {
     std::shared_ptr<Material> suit;  // a plain blue one when empty
     Color skin = Color::Hex(0xFFD9B3);
     Color trim = Color::Hex(0xFFFFFF);  // gloves and shoes
-    bool hasTuft = true;                // the bobble on the hood, which a hat would cover
+    bool hasTuft = true;                // the bobble and stripe on the hood, which a hat would cover
     /// Adds hats, ears, capes and the like to the finished figure. What wears the torso's material follows the suit.
     std::function<void(const RacerFigure&)> dress;
 };

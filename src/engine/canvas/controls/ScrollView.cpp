@@ -44,7 +44,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     const Rect travel = Travel();
     const Vector2 wanted = FingerPoint(event) + grabOffset;
     const Vector2 allowed = glm::clamp(wanted, travel.min, travel.max);
-    const Vector2 position = allowed + Stretched(wanted - allowed, Rectangle().Size());
+    const Vector2 position = isElastic ? allowed + Stretched(wanted - allowed, Rectangle().Size()) : allowed;
     content->SetAnchoredPosition(glm::mix(content->AnchoredPosition(), position, Axes()));
 }
 

@@ -12,6 +12,8 @@ public:
     Ref<RectTransform> content;
     bool horizontal = true;
     bool vertical = true;
+    /// When false, a finger cannot pull the content beyond its ends.
+    bool isElastic = true;
     /// The share of its speed that coasting content keeps after a second.
     float decelerationRate = 0.135F;
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "framework/settings/SOSingleton.h"
+#include "shop/catalogue/SubCategoryData.h"
+
+namespace Zelmor {
+
+class BundleVisual;
+class CategoryVisual;
+class Currency;
+class ScrollRectSwipe;
+class SkinVisual;
+
+/// What holds for the whole shop.
+class ShopData : public SOSingleton<ShopData> {
+public:
+    Ref<SkinVisual> skinVisualTemplate;
+    Ref<BundleVisual> bundleVisualTemplate;
+    /// The grid of a page that has none of its own.
+    int line = 2;
+    int column = 3;
+    /// What the video button pays: the second value wherever there are A/B tests.
+    Ref<Currency> RVBonusCurrency;
+    double RVBonusValue = 150;
+    double ABTestRVBonusValue = 0;
+
+    void DoOnAllItems(const ItemAction& action) const;
+    void Reset();
+};
+
+class CategoryColorsData : public Asset {
+public:
+    Color backgroundColor;
+    Color slotBackgroundColor;
+    Color bannerBackgroundColor;
+    Color categoryBackgroundColor;
+    Color topBarColor;
+};
+
+/// The shop's one category, with its three pages of skins.
+class CategoryData : public SOSingleton<CategoryData> {
+public:
+    Ref<CategoryColorsData> colorsData;
+    Ref<CategoryVisual> categoryTemplate;
+    Ref<SubCategorySkinData> _CurrencySubCat;
+    Ref<SubCategorySkinData> _RVSubCat;
+    Ref<SubCategorySkinData> _ChestRoomSubCat;
+
+    /// The pages that are switched on, in the order in which the shop shows them.
+    std::vector<Ref<SubCategorySkinData>> subCategories() const;
+    Ref<CategoryVisual> AddShopCategory(const Ref<ScrollRectSwipe>& scrollView, const Ref<SceneObject>& dotsParent);
+    void DoOnAllItems(const ItemAction& action) const;
+};
+
+}  // namespace Zelmor
