@@ -6,6 +6,7 @@
 #include "content/framework/Flags.h"
 #include "content/framework/FrameworkSettings.h"
 #include "content/framework/SharedValues.h"
+#include "content/items/Currencies.h"
 #include "content/menus/MenuSettings.h"
 #include "content/race/RaceAssets.h"
 #include "content/scenes/MainSceneBuilders.h"
@@ -25,6 +26,7 @@ void AuthorSettings() {
 
 void ApplyOptions(const ContentOptions& options) {
     if (options.startLevel) Authored<SharedValues>().currentLevel->SetValue(*options.startLevel);
+    if (options.startCoins) StartWithCoins(*options.startCoins);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/values/CurrentLevel.h"
 #include "framework/values/Score.h"
+#include "items/currencies/CurrencyManager.h"
+#include "items/skins/SkinManager.h"
 
 namespace Zelmor {
 namespace {
@@ -34,6 +36,14 @@ void DescribeProgress(Json& state) {
     if (Score::instance) state["score"] = Score::value();
 }
 
+void DescribeBelongings(Json& state) {
+    if (const auto currencies = CurrencyManager::Instance()) {
+        state["coins"] = ToInt(currencies->MainCurrency()->currentAmount());
+    }
+    const auto skins = SkinManager::Instance();
+    if (skins && skins->currentSkin) state["skin"] = skins->currentSkin->itemName;
+}
+
 void DescribeEngine(Json& state) {
     state["objects"] = World::ObjectCount();
     state["bodies"] = Physics::BodyCount();
@@ -49,6 +59,7 @@ Json DescribeState(const Driver& driver) {
                {"phase", CurrentPhase()}};
     DescribeProgress(state);
     DescribeRacers(state);
+    DescribeBelongings(state);
     DescribeScreen(state);
     DescribeEngine(state);
     state["errors"] = driver.LoggedErrors();

@@ -1,3 +1,4 @@
+#include "content/items/Currencies.h"
 #include "content/menus/InterfaceRoot.h"
 #include "content/menus/TouchToPlay.h"
 #include "content/scenes/MainSceneBuilders.h"
@@ -6,6 +7,7 @@ namespace Zelmor {
 
 // Items come first, then the currency and skin managers, then the shop: another order wipes the coins.
 void BuildInterfaceScene() {
+    AddItemManagers();
     const Ref<IMenuManager> menu = AddInterfaceRoot();
     AddTouchToPlay(menu->Owner());
 }

@@ -1,6 +1,7 @@
 #include "content/framework/BootObjects.h"
 #include "content/menus/Splash.h"
 #include "content/scenes/MainSceneBuilders.h"
+#include "content/services/DeviceServices.h"
 #include "engine/scene/Resources.h"
 #include "framework/boot/SO.h"
 #include "framework/settings/LevelManagerInterface.h"
@@ -14,6 +15,7 @@ void BuildSettingsScene() {
     AddLoadingCanvas();
 
     const Ref<SceneObject> services = hub->Owner();
+    AddDeviceServices(services);
     AddFadeManager(services);
     AddInternetChecker(services);
 }

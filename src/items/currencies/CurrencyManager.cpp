@@ -1,24 +1,32 @@
 #include "items/currencies/CurrencyManager.h"
 
+#include "engine/core/PerRun.h"
 #include "framework/time/TimeManager.h"
 #include "items/Forward.h"
 #include "items/ItemManager.h"
 #include "items/ItemServer.h"
 
 namespace Zelmor {
+namespace {
+
+/// The interface scene can be built a second time, which must not cost the player the coins won meanwhile.
+PerRun<bool> hasInitialized;
+
+}  // namespace
 
 void CurrencyManager::StartStep() {
     ItemManager::Instance->WhenInitialized(this, &CurrencyManager::Initialize);
 }
 
 void CurrencyManager::Initialize() {
+    const bool isFreshInstall = !std::exchange(*hasInitialized, true) && TimeManager::SessionCount() == 1;
     for (const Ref<Currency>& currency : currencies) {
         if (!currency) continue;
         Forward(currency->OnCurrencyAdded, this, OnCurrencyAdded);
         Forward(currency->OnCurrencyRemovedSuccess, this, OnCurrencyRemovedSuccess);
         Forward(currency->OnCurrencyRemovedFailed, this, OnCurrencyRemovedFailed);
         Forward(currency->OnCurrencyChanged, this, OnCurrencyChanged);
-        if (TimeManager::SessionCount() == 1) currency->SetValue(currency->defaultAmount);
+        if (isFreshInstall) currency->SetValue(currency->defaultAmount);
     }
 }
 

@@ -1,0 +1,45 @@
+#include "engine/storage/StoredDate.h"
+#include "engine/storage/StoredSettings.h"
+#include "support/EngineTest.h"
+#include "support/ExpectedLog.h"
+#include "support/Files.h"
+
+namespace Zelmor {
+namespace {
+
+using StoredSettingsTest = EngineTest;
+
+TEST_F(StoredSettingsTest, ValuesSurviveARestartAndAnUnreadableFileIsSetAside) {
+    StoredSettings::SetBool("bool", true);
+    StoredSettings::SetFloat("float", 2);
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("bool"), 1);
+    EXPECT_EQ(StoredSettings::GetFloat("float"), 2);
+    EXPECT_EQ(StoredSettings::GetInt("float", 9), 9);
+
+    Overwrite(saveFolder.Path() / "settings.json", "{\"bool\": 1,");
+    const ExpectedLog notice("settings.json");
+    Restart();
+    EXPECT_FALSE(StoredSettings::HasKey("bool"));
+    EXPECT_EQ(BytesOf(saveFolder.Path() / "settings.json.unreadable"), "{\"bool\": 1,");
+}
+
+TEST_F(StoredSettingsTest, DatesHaveTheirTwoEncodingsAndAnythingElseIsNoDate) {
+    const DateTime date(2026, 3, 10, 18);  // an hour ahead of UTC
+    StoredDate::SetBinary("binary", date);
+    StoredDate::SetOle("ole", date);
+    EXPECT_EQ(StoredSettings::GetString("binary"), "-8584284448854775808");
+    EXPECT_EQ(StoredSettings::GetString("ole"), "46091.75");
+    EXPECT_EQ(StoredDate::GetBinary("binary"), date);
+    StoredSettings::SetString("ole", "46091,75");
+    EXPECT_EQ(StoredDate::GetOle("ole"), date);
+
+    for (const char* text : {"", "soon", "nan", "1e300", "46 091.75", "4611686018427387903"}) {
+        StoredSettings::SetString("date", text);
+        EXPECT_FALSE(StoredDate::GetBinary("date")) << text;
+        EXPECT_FALSE(StoredDate::GetOle("date")) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Zelmor
