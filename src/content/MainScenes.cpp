@@ -10,6 +10,7 @@
 #include "content/menus/MenuSettings.h"
 #include "content/race/RaceAssets.h"
 #include "content/scenes/MainSceneBuilders.h"
+#include "content/shop/ShopCatalogue.h"
 #include "framework/flow/TXSceneManager.h"
 
 namespace Zelmor {
@@ -22,6 +23,7 @@ void AuthorSettings() {
     Authored<FrameworkSettings>();
     Authored<MenuSettings>();
     Authored<RaceAssets>();
+    Authored<ShopCatalogue>();
 }
 
 void ApplyOptions(const ContentOptions& options) {

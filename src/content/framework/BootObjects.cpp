@@ -7,6 +7,7 @@
 #include "content/framework/Flags.h"
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
+#include "content/shop/ShopCatalogue.h"
 #include "content/kit/Basics.h"
 #include "content/scenes/SortingOrders.h"
 #include "engine/device/ReachabilityVerifier.h"
@@ -71,6 +72,8 @@ Ref<ABTestHandler> AddABTestHandler(const Ref<LevelManagerInterface>& levelList)
     handler->Activate_CurrencySubCat = values.coinSkinsOffered;
     handler->Activate_RVSubCat = values.videoSkinsOffered;
     handler->Activate_ChestRoomSubCat = values.chestRoomSkinsOffered;
+    handler->PaymentCurrencyP01 = Authored<ShopCatalogue>().coinPayment;
+    handler->paymentChestRoom = Authored<ShopCatalogue>().chestRoomPayment;
     return handler;
 }
 

@@ -2,6 +2,7 @@
 #include "content/menus/InterfaceRoot.h"
 #include "content/menus/TouchToPlay.h"
 #include "content/scenes/MainSceneBuilders.h"
+#include "content/shop/ShopScreen.h"
 
 namespace Zelmor {
 
@@ -10,6 +11,7 @@ void BuildInterfaceScene() {
     AddItemManagers();
     const Ref<IMenuManager> menu = AddInterfaceRoot();
     AddTouchToPlay(menu->Owner());
+    AddShop();
 }
 
 }  // namespace Zelmor

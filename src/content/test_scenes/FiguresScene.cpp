@@ -1,14 +1,16 @@
 #include "content/test_scenes/FiguresScene.h"
 
+#include "content/Authored.h"
 #include "content/racers/figure/RacerFigure.h"
+#include "content/shop/Skins.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/BodyIK.h"
-#include "engine/core/Time.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "shop/cells/RotateObject.h"
 
 namespace Zelmor {
 namespace {
@@ -52,10 +54,6 @@ public:
         if (act.replayed) StartRoutine(Replay());
     }
 
-    void FrameStep() override {
-        Owner().SetLocalRotation(Euler(0, 360 * Time::Delta() / kTurnSeconds, 0) * Owner().LocalRotation());
-    }
-
 private:
     Routine Replay() {
         while (true) {
@@ -68,13 +66,21 @@ private:
     Act act;
 };
 
-void AddStand(int index, const MeshPtr& plate) {
-    const Act& act = kActs.at(index);
+Ref<SceneObject> AddTurntable(Vector3 position, const MeshPtr& plate) {
     const auto stand = SceneObject::Create("Stand");
-    const Vector2 place = Vector2(index % kColumns - 1, index / kColumns) * kSpacing;
-    stand->SetPosition({place.x, 0, place.y});
+    stand->SetPosition(position);
     stand->SetEulerAngles({0, 180, 0});
     stand->CreateChild("Plate", -kUp * 0.1F)->AddComponent<MeshRenderer>(plate, Material::Lit(Color::Hex(0xFFF4DE)));
+    const auto spin = stand->AddComponent<RotateObject>();
+    spin->rotateAxis = kUp;
+    spin->speed = 360 / kTurnSeconds;
+    return stand;
+}
+
+void AddStand(int index, const MeshPtr& plate) {
+    const Act& act = kActs.at(index);
+    const Vector2 place = Vector2(index % kColumns - 1, index / kColumns) * kSpacing;
+    const Ref<SceneObject> stand = AddTurntable({place.x, 0, place.y}, plate);
 
     const RacerFigure figure = BuildFigure(stand);
     figure.renderer->OwnMaterial().color = Color::Hex(kSuits.at(index % kSuits.size()));
@@ -100,6 +106,30 @@ void BuildFiguresScene() {
 
     const MeshPtr plate = Primitives::Cylinder(1, 0.2F, 24);
     for (int index = 0; index < Count(kActs); ++index) AddStand(index, plate);
+}
+
+void BuildSkinsScene() {
+    constexpr int kSkinsInRow = 5;
+    const Vector2 spacing(2.2F, -3.1F);
+    const auto eye = SceneObject::Create("Camera");
+    eye->SetPosition({4.4F, 0, -40});
+    eye->LookAt({4.4F, -6.5F, 0});
+    const auto camera = eye->AddComponent<Camera>();
+    camera->isOrthographic = true;
+    camera->orthographicSize = 10.2F;
+    camera->backdrop = Backdrop::Color;
+    camera->backgroundColor = Color::Hex(0x9ADCF5);
+
+    const MeshPtr plate = Primitives::Cylinder(0.8F, 0.2F, 24);
+    const auto& skins = Authored<Skins>();
+    int index = 0;
+    for (const auto& page : {skins.forCoins, skins.forVideos, skins.forChests}) {
+        for (const Ref<Skin>& skin : page) {
+            const Vector2 place = Vector2(index % kSkinsInRow, index / kSkinsInRow) * spacing;
+            Instantiate(skin->skin, {.parent = AddTurntable({place, 0}, plate)});
+            ++index;
+        }
+    }
 }
 
 }  // namespace Zelmor

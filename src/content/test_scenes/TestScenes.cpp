@@ -25,6 +25,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"world-map", BuildWorldMapScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"publisher", BuildPublisherScene});
+    scenes.push_back({"skins", BuildSkinsScene});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }

@@ -68,9 +68,9 @@ void SkinVisual::DisplaySkin(Skin& skin) const {
     skinSelection->interactable = !isLocked;
 }
 
-void SkinVisual::UpdateSelection(bool isOn, Skin& skin) const {
+void SkinVisual::UpdateSelection(bool isOn, const Ref<Skin>& skin) const {
     Owner().SetLocalScale(kFullScale);
-    skin.SetIsUsed(isOn);
+    skin->SetIsUsed(isOn);
     if (outline) outline->effectDistance = isOn ? kUsedOutline : kPlainOutline;
     SetShown(SelectedOutline, isOn);
 }

@@ -35,8 +35,8 @@ public:
 
 private:
     void DisplaySkin(Skin& skin) const;
-    void UpdateSelection(bool isOn, Skin& skin) const;
-    void OnToggled(bool isOn) const { UpdateSelection(isOn, *_mySkin); }
+    void UpdateSelection(bool isOn, const Ref<Skin>& skin) const;
+    void OnToggled(bool isOn) const { UpdateSelection(isOn, _mySkin); }
 
     Ref<Skin> _mySkin;
     Ref<Toggle> skinSelection;
