@@ -1,6 +1,7 @@
 #include "content/test_scenes/FiguresScene.h"
 
 #include "content/Authored.h"
+#include "content/framework/Flags.h"
 #include "content/racers/figure/RacerFigure.h"
 #include "content/shop/Skins.h"
 #include "engine/animation/Animator.h"
@@ -121,6 +122,7 @@ void BuildSkinsScene() {
     camera->backgroundColor = Color::Hex(0x9ADCF5);
 
     const MeshPtr plate = Primitives::Cylinder(0.8F, 0.2F, 24);
+    Authored<Flags>();  // the racers that wear the skins read them
     const auto& skins = Authored<Skins>();
     int index = 0;
     for (const auto& page : {skins.forCoins, skins.forVideos, skins.forChests}) {

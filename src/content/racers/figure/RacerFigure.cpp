@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kHipHeight = 2 * FigureMeshes::kLimbLength + FigureMeshes::kAnkleHeight;
 constexpr float kGloss = 0.35F;
-constexpr Color kPlainSuit = Color::Hex(0x3D9BFF);
+constexpr Color kPlainSuit = Color::Hex(0xFF9F1C);
 
 /// When the torso is given another material, so is everything else that wore the old one.
 class Suit : public Component {

@@ -38,7 +38,7 @@ struct RacerFigure {
 };
 
 struct FigureLook {
-    std::shared_ptr<Material> suit;  // a plain blue one when empty
+    std::shared_ptr<Material> suit;  // a plain orange one when empty
     Color skin = Color::Hex(0xFFD9B3);
     Color trim = Color::Hex(0xFFFFFF);  // gloves and shoes
     bool hasTuft = true;                // the bobble and stripe on the hood, which a hat would cover
