@@ -15,6 +15,10 @@ namespace {
 
 using namespace Kit;
 
+constexpr float kOverhang = 30;  // of a tile, on each side of its square cell
+constexpr Color kLockedTile = Color::Hex(0xC3CAFF);
+constexpr Color kWornTile = Color::Hex(0xA8F58C);
+
 Ref<SceneObject> CreateInterfaceTemplate(std::string name, const Anchor& anchor) {
     const auto object = SceneObject::CreateTemplate(std::move(name));
     object->SetLayer(Layers::UI);
@@ -23,32 +27,33 @@ Ref<SceneObject> CreateInterfaceTemplate(std::string name, const Anchor& anchor)
 }
 
 Ref<SkinVisual> CreateCell() {
-    const auto object = CreateInterfaceTemplate("Cell", Anchor::Center().Sized(220));
-    const auto cell = object->AddComponent<SkinVisual>();
-    cell->highlightOutline = AddImage(object, "Highlight", Shapes().rounded, Theme::kGold, Anchor::Fill(-14))->Owner();
-    cell->highlightOutline->GetComponent<Image>()->borderScale = 1.3F;
+    const auto cell = CreateInterfaceTemplate("Cell", Anchor::Center().Sized(220))->AddComponent<SkinVisual>();
+    const auto tile = AddNode(cell->Owner(), "Tile", Anchor::Fill(-kOverhang, -kOverhang, 0, 0));
+    const auto highlight = AddImage(tile, "Highlight", Shapes().rounded, Theme::kGold, Anchor::Fill(-15));
+    highlight->borderScale = 1.3F;
+    cell->highlightOutline = highlight->Owner();
     cell->highlightOutline->SetActive(false);
 
-    cell->backgroundImage = AddCard(object, "Card", Anchor::Fill()).face;
-    object->AddComponent<Toggle>()->image = cell->backgroundImage;
+    cell->backgroundImage = AddCard(tile, "Card", Anchor::Fill()).face;
+    cell->Owner().AddComponent<Toggle>()->image = cell->backgroundImage;
     const Anchor face = Anchor::Fill(Theme::kOutline);
-    cell->LockedOutline = AddImage(object, "Locked", Shapes().raised, Theme::kMuted, face)->Owner();
-    cell->SelectedOutline = AddImage(object, "Selected", Shapes().raised, Color::Hex(0xA8F58C), face)->Owner();
+    cell->LockedOutline = AddImage(tile, "Locked", Shapes().raised, kLockedTile, face)->Owner();
+    cell->SelectedOutline = AddImage(tile, "Selected", Shapes().raised, kWornTile, face)->Owner();
 
-    const Anchor picture = Anchor::Fill(10, 10, 10, 10 + Theme::kLip);
-    cell->skinIcon = AddIcon(object, "Icon", nullptr, picture);
-    cell->placeholderIcon = AddIcon(object, "Placeholder", nullptr, picture);
-    const Anchor corner = Anchor::BottomRight(42, 52).Sized(68);
-    cell->LockedIcon = AddIcon(object, "Lock", Icons().lock, corner);
-    AddIcon(cell->SelectedOutline, "Check", Icons().check, Anchor::TopLeft(34, 34).Sized(60));
+    const Anchor picture = Anchor::Fill(6, 6, 6, Theme::kLip);
+    cell->skinIcon = AddIcon(tile, "Icon", nullptr, picture);
+    cell->placeholderIcon = AddIcon(tile, "Placeholder", nullptr, picture);
+    cell->LockedIcon = AddIcon(tile, "Lock", Icons().lock, Anchor::BottomRight(46, 56).Sized(64));
+    AddIcon(cell->SelectedOutline, "Check", Icons().check, Anchor::TopRight(40, 38).Sized(64));
     return cell;
 }
 
 Ref<SubCategoryVisual> CreatePage() {
-    constexpr float kSpacing = 44;  // cells stand a tenth larger than their places
+    constexpr float kSpacing = 40;  // cells stand a tenth larger than their places
     const auto object = CreateInterfaceTemplate("Page", Anchor::Center());
-    const auto grid = AddGrid(object, "Grid", Anchor::Fill(), 3, Vector2(220), kSpacing);
-    grid->SetPadding({60, 60, 32, 32});
+    const auto grid = AddGrid(object, "Grid", Anchor::Fill(), 3, Vector2(220));
+    grid->SetSpacing({kSpacing + 2.2F * kOverhang, kSpacing});
+    grid->SetPadding({80, 80, 34, 28});
     const auto page = object->AddComponent<SubCategoryVisual>();
     page->content = grid->Owner();
     page->dynamicGridLayoutGroupCanvas = page->content->AddComponent<DynamicGridLayoutGroupCanvas>();

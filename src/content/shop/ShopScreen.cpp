@@ -28,7 +28,7 @@ namespace {
 
 using namespace Kit;
 
-constexpr float kShelfTop = 0.64F;  // of the screen's height; the stage has the rest
+constexpr float kShelfHeight = 1270;  // the stage has the rest
 constexpr float kTabHeight = 120;
 constexpr float kPaymentLine = 215;
 constexpr float kDotLine = 335;
@@ -38,7 +38,8 @@ constexpr Color kUnavailable{0.6F, 0.6F, 0.7F, 0.75F};
 void AddTopBar(ShopView& view) {
     constexpr float kLine = 100;
     const Ref<SceneObject> screen = view.Owner();
-    AddCloseButton(screen, Anchor::TopLeft(Theme::kMargin + 65, kLine).Sized(130)).button->onClick.Add(view, &ShopView::Hide);
+    AddCloseButton(screen, Anchor::TopLeft(Theme::kMargin + 65, kLine).Sized(130))
+        .button->onClick.Add(view, &ShopView::Hide);
     view.header = AddLabel(screen, "Title", {"", Anchor::Top(kLine).Sized(380, 0), Theme::kTitleText})->Owner();
     view.CoinDest = AddNode(screen, "Coin Target", Anchor::TopRight(290, kLine));
 }
@@ -89,13 +90,14 @@ Ref<PaymentPicker> AddBuyButton(Parent area) {
     const auto picker = holder->AddComponent<PaymentPicker>();
     picker->buttonPicker = buy.button;
     picker->paymentIcon = AddIcon(buy.object, "Coin", nullptr, Anchor::Center(-85, -18).Sized(76));
-    picker->paymentValue =
-        AddLabel(buy.object, "Label", {"", Anchor::Center(85, -18).Sized(240, 0), Theme::kButtonText, kWhite, TextAlign::Left});
+    picker->paymentValue = AddLabel(
+        buy.object, "Label", {"", Anchor::Center(85, -18).Sized(240, 0), Theme::kButtonText, kWhite, TextAlign::Left});
     return picker;
 }
 
 Ref<RVButton> AddBonusButton(Parent area) {
-    const ButtonParts parts = AddButton(area, "VideoCoins", {.anchor = Anchor::Center(295).Sized(350, 170), .color = Theme::kVideo});
+    const ButtonParts parts =
+        AddButton(area, "VideoCoins", {.anchor = Anchor::Center(295).Sized(350, 170), .color = Theme::kVideo});
     parts.button->disabledTint = kUnavailable;
     AddIcon(parts.object, "Video", Icons().video, Anchor::Top(48).Sized(76));
     const auto bonus = parts.object->AddComponent<RVButton>();
@@ -139,10 +141,12 @@ void AddPaymentAreas(ShopView& view, Parent shelf) {
 }
 
 void AddShelf(ShopView& view) {
-    view.categoryBackgroundImage = AddImage(view.Owner(), "Shelf", nullptr, kWhite, {.min = {0, 0}, .max = {1, kShelfTop}});
+    view.categoryBackgroundImage =
+        AddImage(view.Owner(), "Shelf", nullptr, kWhite, Anchor::Bottom(kShelfHeight / 2).Across(kShelfHeight));
     const Ref<SceneObject> shelf = view.categoryBackgroundImage->Owner();
     AddTabs(view, shelf);
-    view.scrollRect = AddViewport(shelf, "Pages", Anchor::Fill(0, 0, kTabHeight, kDotLine + 10))->AddComponent<ScrollRectSwipe>();
+    view.scrollRect =
+        AddViewport(shelf, "Pages", Anchor::Fill(0, 0, kTabHeight, kDotLine + 10))->AddComponent<ScrollRectSwipe>();
     view.scrollRect->vertical = false;
     view.subCategoryDotZoneParent = AddNode(shelf, "Dot Zone", Anchor::Bottom(kDotLine).Across(30));
     AddPaymentAreas(view, shelf);
@@ -155,7 +159,7 @@ Ref<ShopView> AddShopView(Parent root) {
     view->OnShopClosed = Authored<ShopCatalogue>().shopClosed;
     view->backgroundImage = AddImage(view->Owner(), "Background", nullptr, kWhite);
     view->backgroundImage->raycastTarget = true;
-    AddShopStage(*view, root, {.min = {0, kShelfTop}, .max = {1, 1}});
+    AddShopStage(*view, root, Anchor::Fill(0, 0, 0, kShelfHeight));
     AddShelf(*view);
     AddTopBar(*view);
     view->CointParent = AddNode(view->Owner(), "Flying Coins", Anchor::Bottom(700).Sized(100));
@@ -164,7 +168,8 @@ Ref<ShopView> AddShopView(Parent root) {
 
 Ref<ShopButton> AddShopButton(const Ref<Shop>& shop) {
     const auto holder = AddNode(AddStartScreenLayer(shop->Owner(), "Shop Layer"), "Shop Button");
-    const ButtonParts parts = AddRoundButton(holder, "Shop", {"SHOP", RightColumnSlot(0), Theme::kAccent, EmojiSprite("👕")});
+    const ButtonParts parts =
+        AddRoundButton(holder, "Shop", {"SHOP", RightColumnSlot(0), Theme::kAccent, EmojiSprite("👕")});
     const auto button = holder->AddComponent<ShopButton>();
     button->currentLevel = CurrentLevel::instance;
     button->gameHasStarted = Authored<SharedValues>().gameHasStarted;

@@ -17,7 +17,7 @@ namespace {
 using namespace Kit;
 
 const Vector3 kStudioPlace{500, 0, 0};
-const Size kPictureSize{640, 640};
+const Size kPictureSize{768, 768};
 
 void Spin(const Ref<SceneObject>& object, Vector3 axis, float speed) {
     const auto spin = object->AddComponent<RotateObjectUnscaled>();
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    void FaceTheCamera() const { Owner().SetLocalEulerAngles({0, 150, 0}); }
+    void FaceTheCamera() const { Owner().SetLocalEulerAngles({0, 140, 0}); }
 
     Ref<SceneObject> shown;
 };
@@ -51,10 +51,11 @@ MeshPtr MakePedestal() {
 void AddStudio(ShopView& view, Parent root) {
     const auto studio = root->CreateChild("Studio", kStudioPlace);
     studio->SetLayer(Layers::UI);
-    studio->CreateChild("Pedestal", kUp * ShopView::kPreviewFloor)->AddComponent<MeshRenderer>(MakePedestal(), Material::Lit());
+    studio->CreateChild("Pedestal", kUp * ShopView::kPreviewFloor)
+        ->AddComponent<MeshRenderer>(MakePedestal(), Material::Lit());
     view.previewPlaceholder3D = studio->CreateChild("Turntable");
     view.previewPlaceholder3D->AddComponent<Turntable>();
-    Spin(view.previewPlaceholder3D, kUp, 40);
+    Spin(view.previewPlaceholder3D, kUp, 30);
 
     const auto eye = studio->CreateChild("Camera", {0, 7, -30});
     eye->LookAt(kStudioPlace + kUp * 2.3F);
@@ -96,7 +97,7 @@ void AddShopStage(ShopView& view, Parent root, const Anchor& anchor) {
     Spin(AddImage(stage, "Rays", Shapes().rays, kWhite.WithAlpha(0.45F), middle.Sized(1500))->Owner(), kForward, 8);
     view.bannerBackgroundImage = AddImage(stage, "Glow", Shapes().glow, kWhite, middle.Sized(760));
 
-    const Anchor picture = Anchor::Fill(0, 0, 130, 10);
+    const Anchor picture = Anchor::Fill(0, 0, 110, 16);
     AddIcon(stage, "Model", Sprite::FromTexture(view.shopCamera->target), picture);
     view.preview2D = AddIcon(stage, "Picture", nullptr, picture);
     view.preview2D->Owner().SetActive(false);

@@ -24,7 +24,7 @@ SpritePtr PaintIcon(const Ref<SceneObject>& model) {
     const Ref<SceneObject> left = model->Find("LeftShoulder");
     const Ref<SceneObject> right = model->Find("RightShoulder");
     left->SetLocalEulerAngles({0, 0, -35});
-    right->SetLocalEulerAngles({-20, 0, 105});
+    right->SetLocalEulerAngles({-25, 0, 115});
     SpritePtr icon = Sprite::FromTexture(RenderTexture::Portrait(*model, kIconSize, {.turn = {-6, 162, 0}}));
     left->SetLocalRotation(kNoRotation);
     right->SetLocalRotation(kNoRotation);
