@@ -9,7 +9,7 @@ constexpr float kSlopeProbe = 0.0625F;
 }  // namespace
 
 Vector3 Course::PointAt(float distance) const {
-    const float height = rise * glm::smoothstep(0.0F, length, distance);
+    const float height = rise * glm::smoothstep(0.0F, rampLength, distance);
     if (turn == 0) return {0, height, distance};
     const float radius = length / (turn * kDegreesToRadians);
     return {radius * (1 - std::cos(distance / radius)), height, radius * std::sin(distance / radius)};

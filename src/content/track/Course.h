@@ -20,6 +20,7 @@ struct Course {
     float length = 0;  // seen from above
     float turn = 0;    // degrees to the right
     float rise = 0;
+    float rampLength = length;  // the rise is over by here
 
     bool IsStraight() const { return turn == 0 && rise == 0; }
     Vector3 PointAt(float distance) const;

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/utilities/Layers.h"
 #include "race/hazards/BridgeFallingPart.h"
+#include "race/hazards/ChangeCenterOfMass.h"
 #include "race/hazards/Obstacle.h"
 #include "race/props/DangerActivation.h"
 #include "race/props/RigidbodyActivation.h"
@@ -23,7 +24,7 @@ constexpr Color kWarningInk = Color::Hex(0x3B3654);
 
 MeshPtr SpikeRow() {
     MeshBuilder row;
-    row.Add(Primitives::Box({1, 0.14F, 0.94F}), {.at = {0, 0.07F, 0}, .color = kWhite.Shaded(0.62F)});
+    row.Add(Primitives::Box({1, 0.14F, 0.94F}), {.at = {0, 0.07F, 0}, .color = kWhite.Shaded(0.35F)});
     for (const float across : {-0.345F, -0.115F, 0.115F, 0.345F}) {
         row.Add(Primitives::Cone(0.5F, 0.7F, 6), {.at = {0, 0.49F, across}, .scale = {0.8F, 1, 0.2F}});
     }
@@ -68,18 +69,22 @@ struct HazardArt {
     MeshPtr board = BridgeBoard();
 };
 
+/// Keeps an opponent climbing until its ladder is long enough to fall across the span.
+Ref<SceneObject> AddOpponentJump(const PropSite& site, Span span) {
+    constexpr float kZoneLength = 3;  // a leaning ladder leaves it by the top
+    const auto zone = site.AddInLane("Opponent Jump", span.from + kZoneLength / 2);
+    zone->GetComponent<ObjectSplineSettings>()->onlyForOpponent = true;
+    const auto jump = zone->AddComponent<ForceOpponentJump>();
+    jump->collider = AddZone(*zone, {0.3F, 1.5F + span.Length() / 2, kZoneLength});
+    jump->forceJump = true;
+    return zone;
+}
+
 }  // namespace
 
 void AddGap(const PropSite& site) {
-    constexpr float kZoneLength = 3;  // a leaning ladder leaves it by the top
-    const Span gap = site.Extent();
-    AddTrimming(site.portion, site.course, gap.from, Authored<HazardArt>().stripes);
-
-    const auto zone = site.AddInLane("Opponent Jump", gap.from + kZoneLength / 2);
-    zone->GetComponent<ObjectSplineSettings>()->onlyForOpponent = true;
-    const auto jump = zone->AddComponent<ForceOpponentJump>();
-    jump->collider = AddZone(*zone, {0.3F, 1.5F + gap.Length() / 2, kZoneLength});
-    jump->forceJump = true;
+    AddTrimming(site.portion, site.course, site.At(), Authored<HazardArt>().stripes);
+    AddOpponentJump(site, site.Extent());
 }
 
 void AddSpikes(const PropSite& site) {
@@ -88,6 +93,9 @@ void AddSpikes(const PropSite& site) {
                  {.templates = {Authored<HazardArt>().spikes}, .layer = Layers::Danger, .tileLength = 0.7F});
     tiler->convexColliders = true;
     tiler->Owner().Parent()->AddComponent<DangerActivation>();
+
+    constexpr float kMargin = 2;  // opponents see spikes, and start early
+    AddOpponentJump(site, {site.At() - kMargin, site.Extent().to + kMargin})->AddComponent<DangerActivation>();
 }
 
 void AddCrates(const PropSite& site) {
@@ -102,6 +110,8 @@ void AddCrates(const PropSite& site) {
         const auto crate = AddModel(*stack, "Crate", Authored<HazardArt>().crate, Vector3(place, 0) * kCrateSize);
         crate->AddComponent<BoxCollider>(Vector3(kCrateSize));
         crate->AddComponent<Rigidbody>();
+        // Off balance, so that the stack topples forward and outward.
+        crate->AddComponent<ChangeCenterOfMass>()->newCenterOfMass = Vector3(place.x, 0.5F, 1) * kCrateSize;
     }
 }
 

@@ -75,11 +75,18 @@ void Furnish(SceneObject& portion, const Course& course, const std::vector<DataN
     paveUpTo(course.length);
 }
 
-Ref<Portion> ReadPortion(const std::string& name, const DataNode& data) {
-    data.AllowOnly({"length", "turn", "rise", "step", "planksNeeded", "props"});
-    const Course course{
-        .length = data["length"].Float(), .turn = data.FloatOr("turn", 0), .rise = data.FloatOr("rise", 0)};
+Course ReadCourse(const DataNode& data) {
+    Course course{.length = data["length"].Float(), .turn = data.FloatOr("turn", 0), .rise = data.FloatOr("rise", 0)};
     if (course.length < kStepDepth) data["length"].Fail("a length of 2 or more");
+    course.rampLength = data.FloatOr("rampLength", course.length);
+    if (course.rampLength <= 0 || course.rampLength > course.length)
+        data["rampLength"].Fail("a length within the portion");
+    return course;
+}
+
+Ref<Portion> ReadPortion(const std::string& name, const DataNode& data) {
+    data.AllowOnly({"length", "turn", "rise", "rampLength", "step", "planksNeeded", "props"});
+    const Course course = ReadCourse(data);
     const float step = data.FloatOr("step", 0);
 
     const auto portion = CreatePortion(name, course, step);

@@ -27,13 +27,24 @@ MeshPtr Chute(Color color) {
     return chute.Build();
 }
 
+/// Draws a round piece of pipe upward into an oval.
+MeshPtr RoomForRider(const MeshPtr& round) {
+    constexpr float kStretch = 1.6F;
+    return MeshBuilder().Add(round, {.at = kUp * kPipeRadius * (kStretch - 1), .scale = {1, kStretch, 1}}).Build();
+}
+
 MeshPtr PipeSection(Color color) {
     const MeshPtr tube = Primitives::Lathe({{kPipeRadius, -0.5F}, {kPipeRadius, 0.5F}}, 12);
-    return MeshBuilder().Add(tube, {.turn = kAlongX, .color = color}).Build();
+    return RoomForRider(MeshBuilder().Add(tube, {.turn = kAlongX, .color = color}).Build());
+}
+
+MeshPtr PipeMouth() {
+    const MeshPtr ring = Primitives::Torus(kPipeRadius - 0.04F, 0.09F);
+    return RoomForRider(MeshBuilder().Add(ring, {.turn = {90, 0, 0}, .color = Color::Hex(0x14B37A)}).Build());
 }
 
 MaterialPtr Glass() {
-    MaterialPtr glass = Material::Lit(Color::Hex(0x4FE3A8, 0.5F), 0.8F);
+    MaterialPtr glass = Material::Lit(Color::Hex(0x6FF0C0, 0.36F), 0.8F);
     glass->blend = Blend::Transparent;
     glass->isDoubleSided = true;
     return glass;
@@ -52,10 +63,7 @@ struct RideArt {
     MaterialPtr glass = Glass();
     std::vector<Ref<SceneObject>> pipe{CreateTileTemplate(PipeSection(kWhite), glass),
                                        CreateTileTemplate(PipeSection(kWhite.Shaded(0.85F)), glass)};
-    MeshPtr pipeMouth =
-        MeshBuilder()
-            .Add(Primitives::Torus(kPipeRadius - 0.05F, 0.12F), {.turn = {90, 0, 0}, .color = Color::Hex(0x14B37A)})
-            .Build();
+    MeshPtr pipeMouth = PipeMouth();
     Ref<SceneObject> darkSlat = CreateSlat(Color::Hex(0x59607F));
     Ref<SceneObject> brightSlat = CreateSlat(Color::Hex(0xFFD21F));
     MeshPtr beltBed = MeshBuilder().Add(Primitives::Box({1.36F, 0.05F, 1}), {.color = Color::Hex(0x33364D)}).Build();

@@ -24,7 +24,7 @@ void RigidbodyActivation::OnCreated() {
 void RigidbodyActivation::OnTriggerEnter(Collider& other) {
     if (isActive || !IsSetOffBy(other)) return;
     isActive = true;
-    Collapse();
+    StartRoutine(Collapse());
     if (const auto racer = PlayerBase::Of(other)) isPlayer = racer->GetIsPlayer();
     if (isPlayer) PlayHaptic();
 }
@@ -36,7 +36,8 @@ bool RigidbodyActivation::IsSetOffBy(const Collider& other) const {
     return !prop || prop->isActive;
 }
 
-void RigidbodyActivation::Collapse() {
+Routine RigidbodyActivation::Collapse() {
+    co_await NextFrame();  // whoever touched it has yet to learn what it was
     if (pieces.empty()) {
         rigidbody->SetKinematic(false);
     } else {

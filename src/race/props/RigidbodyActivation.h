@@ -26,7 +26,7 @@ public:
 
 private:
     bool IsSetOffBy(const Collider& other) const;
-    void Collapse();
+    Routine Collapse();
     void PlayHaptic() const;
 
     std::vector<Ref<Collider>> colliderList;
