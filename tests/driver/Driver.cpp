@@ -34,6 +34,7 @@ Driver::Driver(DriverOptions launchOptions)
     options.run.engine.onJournalEntry = [this](const JournalEntry& entry) { Note(entry); };
     if (options.drawsEveryFrame) Renderer();
     run.emplace(options.run);
+    *FrameRenderer::makeOnDemand = [this] { Renderer(); };
     Frame();
 }
 

@@ -6,12 +6,12 @@
 #include "content/framework/FlowChannels.h"
 #include "content/race/RaceAssets.h"
 #include "content/race/RaceValues.h"
+#include "content/racers/RacerAnimations.h"
 #include "content/racers/RacerGear.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "race/effects/AnimationManager.h"
 #include "race/racers/Opponent.h"
 #include "race/racers/Player.h"
 #include "race/racers/PlayerOnContact.h"
@@ -21,19 +21,6 @@ namespace {
 
 const Vector3 kCastCenter{0, 1.4F, 0};  // any lower, and racers perch on the corners of ledges
 constexpr float kSkinDepth = 0.02F;     // the body reaches past the cast capsule, or it would touch nothing
-
-struct RacerAnimations {
-    RacerAnimations() {
-        const auto& clips = Authored<FigureClips>();
-        Create(lists, "Race/Racer Animations");
-        lists->IDLE_ANIMS = clips.idles;
-        lists->SPRINT_ANIMS = clips.sprints;
-        lists->PARKOUR_ANIMS = clips.parkour;
-        lists->DANCE_ANIM = clips.dances;
-    }
-
-    Ref<AnimationManagerSO> lists;
-};
 
 void Tune(PlayerBase& racer) {
     const auto& values = Authored<RaceValues>();
@@ -66,9 +53,7 @@ void AddFigure(PlayerBase& racer, const FigureLook& look) {
     racer.playerRenderer = figure.renderer;
     racer.transformForBackPack = figure.packAnchor;
 
-    racer.animationManager = racer.Owner().AddComponent<AnimationManager>();
-    racer.animationManager->animationManagerSO = Authored<RacerAnimations>().lists;
-    racer.animationManager->animator = figure.animator;
+    racer.animationManager = AddAnimationManager(racer.Owner(), figure.animator);
 
     const auto hands = figure.carryAnchor->Parent()->AddComponent<IKHands>();
     hands->leftHand = figure.leftGrip;

@@ -1,14 +1,11 @@
 #include "content/test_scenes/EngineScene.h"
 
 #include "content/test_scenes/CanvasScenes.h"
+#include "content/test_scenes/Scenery.h"
 #include "engine/core/Random.h"
-#include "engine/geometry/MeshBuilder.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -17,10 +14,8 @@ namespace Zelmor {
 namespace {
 
 using namespace Primitives;
+using namespace Scenery;
 
-constexpr std::array kToyColors{Color::Hex(0xFF5A5F), Color::Hex(0xFFC93C), Color::Hex(0x4CD964), Color::Hex(0x3D9BFF),
-                                Color::Hex(0xB46CFF)};
-constexpr float kSeaLevel = -9;
 constexpr int kShapeCount = 18;
 
 /// Throws its body up over the middle of the stage every few seconds, and fetches it back when it has fallen off.
@@ -39,56 +34,6 @@ private:
         }
     }
 };
-
-Ref<SceneObject> AddModel(std::string name, Vector3 position, const MeshPtr& mesh, const MaterialPtr& material) {
-    const auto object = SceneObject::Create(std::move(name));
-    object->SetPosition(position);
-    object->AddComponent<MeshRenderer>(mesh, material);
-    return object;
-}
-
-void AddCameraAndSun() {
-    const auto camera = SceneObject::Create("Camera");
-    camera->SetPosition({5, 7, -15});
-    camera->LookAt({0, 0.5F, 0});
-    camera->AddComponent<Camera>()->cullingMask = {0};
-
-    const auto sun = SceneObject::Create("Sun");
-    sun->SetEulerAngles({55, 35, 0});
-    sun->AddComponent<Light>();
-}
-
-void AddStage() {
-    constexpr int kTiles = 4;
-    constexpr float kTileSize = 2;
-    MeshBuilder stage;
-    stage.Add(Cylinder(2, -kSeaLevel, 16), {.at = {0, kSeaLevel / 2 - 0.5F, 0}, .color = Color::Hex(0xE9C9A0)});
-    const MeshPtr tile = RoundedBox({kTileSize, 1, kTileSize}, 0.06F);
-    for (int x = 0; x < kTiles; ++x) {
-        for (int z = 0; z < kTiles; ++z) {
-            const Vector2 at = (Vector2(x, z) - (kTiles - 1) / 2.0F) * kTileSize;
-            stage.Add(tile, {.at = {at.x, -0.5F, at.y}, .color = Color::Hex((x + z) % 2 == 0 ? 0xFFF4DE : 0xF5DDB4)});
-        }
-    }
-    AddModel("Stage", kZero, stage.Build(), Material::Lit())
-        ->AddComponent<BoxCollider>(Vector3(kTiles * kTileSize, 1, kTiles * kTileSize), Vector3(0, -0.5F, 0));
-}
-
-void AddSeaAndIslands() {
-    AddModel("Sea", kUp * kSeaLevel, Plane({600, 600}), Material::Sea(Color::Hex(0x1FA9E0), Color::Hex(0x8FD4F0)))
-        ->GetComponent<Renderer>()
-        ->castShadows = false;
-
-    const MeshPtr island = MeshBuilder()
-                               .Add(Dome(6), {.scale = {1, 0.2F, 1}, .color = Color::Hex(0xFBE3A6)})
-                               .Add(Dome(4.2F), {.scale = {1, 0.6F, 1}, .color = Color::Hex(0x6FD66A)})
-                               .Add(Cylinder(0.4F, 2, 6), {.at = {0, 3, 0}, .color = Color::Hex(0x9A6238)})
-                               .Add(Cone(1.8F, 4.5F, 8), {.at = {0, 5.8F, 0}, .color = Color::Hex(0x2FAE66)})
-                               .Build();
-    for (const Vector2& at : {Vector2(-30, 42), Vector2(-8, 60), Vector2(-42, 95)}) {
-        AddModel("Island", {at.x, kSeaLevel, at.y}, island, Material::Lit());
-    }
-}
 
 void AddTumblingShapes() {
     const std::array meshes{RoundedBox(kOne, 0.14F, 3), Sphere(0.55F, 16),
@@ -139,9 +84,8 @@ void AddFountains() {
 }  // namespace
 
 void BuildEngineScene() {
-    AddCameraAndSun();
-    AddStage();
-    AddSeaAndIslands();
+    AddView({5, 7, -15}, {0, 0.5F, 0});
+    AddStage(4, 4);
     AddTumblingShapes();
     AddFountains();
     AddEngineSceneCanvas();

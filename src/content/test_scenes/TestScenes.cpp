@@ -11,6 +11,9 @@
 #include "content/test_scenes/JoystickScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/WorldMapScene.h"
+#include "content/test_scenes/ModeScenes.h"
+#include "content/test_scenes/RagdollScene.h"
+#include "content/test_scenes/ToolScenes.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {
@@ -26,6 +29,14 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"publisher", BuildPublisherScene});
     scenes.push_back({"skins", BuildSkinsScene});
+    scenes.push_back({"booster", BuildBoosterScene});
+    scenes.push_back({"explosion", BuildExplosionScene});
+    scenes.push_back({"follow", BuildFollowScene});
+    scenes.push_back({"location", BuildLocationScene});
+    scenes.push_back({"night", BuildNightScene});
+    scenes.push_back({"ragdoll", BuildRagdollScene});
+    scenes.push_back({"road", BuildRoadScene});
+    scenes.push_back({"screenshot", BuildScreenshotScene});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }

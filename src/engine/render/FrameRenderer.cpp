@@ -11,6 +11,11 @@ struct FrameRenderer::Painter {
     PicturePainter pictures{quality.shadowMapSize};
 };
 
+FrameRenderer& FrameRenderer::Demand() {
+    if (!Exists() && *makeOnDemand) (*makeOnDemand)();
+    return Get();
+}
+
 FrameRenderer::FrameRenderer() : painter(std::make_unique<Painter>()) {}
 
 FrameRenderer::~FrameRenderer() = default;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Bind.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawStats.h"
@@ -11,10 +13,14 @@ namespace Zelmor {
 class Camera;
 
 /// Draws the running engine's world. It is made, used and destroyed while one OpenGL ES 3.0 context is current, whose
-/// default framebuffer has a depth buffer and no multisampling. Engines may come and go meanwhile. The game reaches it
-/// by `Get` where it `Exists`: a run that never draws has none.
+/// default framebuffer has a depth buffer and no multisampling. Engines may come and go meanwhile.
 class FrameRenderer : public Service<FrameRenderer> {
 public:
+    /// Set by a host that makes its renderer only once a picture is wanted.
+    static inline PerRun<Action> makeOnDemand;
+    /// How the game reaches it. In a run that cannot draw, this is an error.
+    static FrameRenderer& Demand();
+
     /// Compiles every shader, or throws a `StartupError`. The first pictures, which show while the game loads, each try
     /// one out as well, so that no later picture stalls.
     FrameRenderer();

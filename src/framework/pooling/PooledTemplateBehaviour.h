@@ -21,6 +21,7 @@ public:
 
     /// Does nothing while the template has a pool.
     void InitPool(const Ref<SceneObject>& parent);
+    bool HasPool() const { return static_cast<bool>(poolInstanceForTemplate); }
 
     /// Takes what `ObjectPool::GetObject` takes: nothing, a position, a rotation, both, or a parent and a `Keep`.
     template <class T, class... Where>

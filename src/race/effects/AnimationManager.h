@@ -28,6 +28,7 @@ public:
 
     void OnCreated() override;
     void ShuffleLists();
+    const AnimationLists& Clips() const { return clips; }
 
     void SetIdleAnim();
     /// Plays the clip so that it lasts `duration` seconds.
