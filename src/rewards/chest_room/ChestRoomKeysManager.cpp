@@ -2,6 +2,7 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "framework/ab_tests/ABTestHandler.h"
+#include "rewards/modules/RVWrapper.h"
 
 namespace Zelmor {
 namespace {
@@ -24,6 +25,13 @@ void ChestRoomKeysManager::ComputeKeyCollected(int currentLevel) {
 
 int ChestRoomKeysManager::CurrentKeys() {
     return StoredSettings::GetInt(TOTAL_COLLECTED_KEY);
+}
+
+bool ChestRoomKeysManager::TryOpenChestRoom() const {
+    const auto wrapper = RVWrapper::Instance();
+    if (!HasEnoughKey() || !wrapper || !wrapper->Show("ChestRoom")) return false;
+    StoredSettings::SetInt(TOTAL_COLLECTED_KEY, 0);
+    return true;
 }
 
 void ChestRoomKeysManager::OnDestroySpecific() {

@@ -18,6 +18,8 @@ public:
     void ComputeKeyCollected(int currentLevel);
     static int CurrentKeys();
     bool HasEnoughKey() const { return CurrentKeys() >= KeysNeededToOpen; }
+    /// Answers whether the room opened. If it did, every key is spent, and the room goes on to the next level itself.
+    bool TryOpenChestRoom() const;
 
 private:
     void OnDestroySpecific() override;

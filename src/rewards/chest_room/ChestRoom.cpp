@@ -1,0 +1,103 @@
+#include "rewards/chest_room/ChestRoom.h"
+
+#include "engine/canvas/Image.h"
+#include "items/ItemManager.h"
+#include "rewards/buttons/ButtonHub.h"
+#include "rewards/chest_room/Chest.h"
+#include "rewards/chest_room/KeyArea.h"
+#include "rewards/modules/RVWrapper.h"
+#include "shop/Shop.h"
+
+namespace Zelmor {
+
+void BestRewardArea::SetUp(SpritePtr sprite) const {
+    image->sprite = std::move(sprite);
+    image->color = kWhite;
+}
+
+void ChestRoom::OnDisable() {
+    RVModule::OnDisable();
+    OnUseKey->RemoveAll(this);
+    OnAskForReward->RemoveAll(this);
+    OnTriggerItemAnimator->RemoveAll(this);
+}
+
+void ChestRoom::OnShow() {
+    RVModule::OnShow();
+    keyArea->SetKeys(keysNumber);
+    chestArea->FillGrid(chestsNumber);
+    Picker().ResetPickedCandidates();
+    Picker().SetupCandidates();
+    if (const CandidatePtr best = Picker().BestReward()) {
+        if (const Ref<Pack> prize = ItemManager::Instance->GetPack(best->id)) bestRewardArea->SetUp(prize->image);
+    }
+    OnUseKey->Add(this, &ChestRoom::UseAKey);
+    OnAskForReward->Add(this, &ChestRoom::Complete);
+    canUse = true;
+}
+
+void ChestRoom::OnHide() {
+    RVModule::OnHide();
+    chestArea->Clean();
+    onClickedNextLevelButton->Raise();
+}
+
+void ChestRoom::Play() {
+    Picker().ForbidBestPrice = IsTooSoonForBestReward();
+    rewardsId = Pick(1, true);
+    SetState(RVModuleState::Playing);
+    actualChest->OpenChest();
+}
+
+void ChestRoom::Complete() {
+    DefineReward();
+    if (!pack) {
+        Log::Error("You didn't put enough items in your config. Please put at least {} items in it.", chestsNumber);
+        RewardCollected();
+        return;
+    }
+    OnTriggerItemAnimator->Add(this, &ChestRoom::UseItemAnimator);
+    actualChest->ShowContent(pack->image, receivedContents.size() == 1 ? receivedContents.front().amount : -1);
+}
+
+void ChestRoom::OnRVCompleted() {
+    keyArea->SetKeys(keysNumber);
+    buttonHub->Hide();
+}
+
+void ChestRoom::UseAKey(const Ref<Chest>& chest) {
+    if (!canUse || !keyArea->UseAKey()) return;
+    canUse = false;
+    actualChest = chest;
+    Play();
+}
+
+/// The first skin may be in any chest. Later ones are not in the first three, and the last is not in the first six.
+bool ChestRoom::IsTooSoonForBestReward() {
+    int total = 0;
+    const int unlocked = Shop::ChestRoomSkinsUnlocked(total);
+    const int opened = Count(Picker().AlreadyPickedCandidates());
+    return (unlocked == total - 1 && opened < 6) || (unlocked >= 1 && opened < 3);
+}
+
+void ChestRoom::UseItemAnimator() {
+    OnTriggerItemAnimator->RemoveAll(this);
+    CollectReward(1);
+    RewardCollected();
+}
+
+void ChestRoom::RewardCollected() {
+    canUse = true;
+    if (!chestArea->IsChestAvailable()) {
+        Log::Info("No more chests");
+        buttonHub->Show(kContinueButtons);
+    } else if (!keyArea->IsAKeyAvailable()) {
+        DisplayRVButton();
+    }
+}
+
+void Demo_ChestRoomButton::ShowChestRoom() const {
+    RVWrapper::Instance()->Show("ChestRoom", "Demo_ChestRoomButton");
+}
+
+}  // namespace Zelmor
