@@ -9,6 +9,7 @@
 #include "content/items/Currencies.h"
 #include "content/menus/MenuSettings.h"
 #include "content/race/RaceAssets.h"
+#include "content/rewards/RewardPacks.h"
 #include "content/scenes/MainSceneBuilders.h"
 #include "content/shop/ShopCatalogue.h"
 #include "framework/flow/TXSceneManager.h"
@@ -24,6 +25,7 @@ void AuthorSettings() {
     Authored<MenuSettings>();
     Authored<RaceAssets>();
     Authored<ShopCatalogue>();
+    Authored<RewardPacks>();
 }
 
 void ApplyOptions(const ContentOptions& options) {

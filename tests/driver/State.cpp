@@ -12,6 +12,7 @@
 #include "framework/values/Score.h"
 #include "items/currencies/CurrencyManager.h"
 #include "items/skins/SkinManager.h"
+#include "rewards/coins/RewardManager.h"
 
 namespace Zelmor {
 namespace {
@@ -40,6 +41,7 @@ void DescribeBelongings(Json& state) {
     if (const auto currencies = CurrencyManager::Instance()) {
         state["coins"] = ToInt(currencies->MainCurrency()->currentAmount());
     }
+    if (RewardManager::instance) state["levelCoins"] = RewardManager::CoinsEarned();
     const auto skins = SkinManager::Instance();
     if (skins && skins->currentSkin) state["skin"] = skins->currentSkin->itemName;
 }

@@ -5,6 +5,7 @@
 #include "content/framework/SharedValues.h"
 #include "content/race/RaceValues.h"
 #include "content/racers/RacerTemplates.h"
+#include "content/rewards/Keys.h"
 #include "content/track/Track.h"
 #include "items/skins/Skin.h"
 
@@ -46,6 +47,7 @@ RaceAssets::RaceAssets() {
     Create(race._WHITE_COLOR, "Race/whiteColor");
     Create(race._STRIPES, "Race/stripes");
     Create(race._isInLiveTuto, "Race/isInLiveTuto");
+    race.keyCollectable = KeyPickUpTemplate();
     GiveMaterials(race);
     GiveRacers(race);
     FurnishTrackVariables(race);

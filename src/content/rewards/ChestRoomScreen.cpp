@@ -7,6 +7,7 @@
 #include "content/rewards/RewardWidgets.h"
 #include "engine/animation/Animator.h"
 #include "framework/utilities/Layers.h"
+#include "rewards/buttons/ButtonHub.h"
 #include "rewards/chest_room/Chest.h"
 #include "rewards/chest_room/ChestRoom.h"
 #include "rewards/chest_room/KeyArea.h"
@@ -27,7 +28,8 @@ Ref<SceneObject> MakeTemplate(std::string name, const Anchor& anchor) {
 Ref<KeyVisual> MakeKey() {
     const auto object = MakeTemplate("Key", Anchor::Center().Sized(140));
     const auto key = object->AddComponent<KeyVisual>();
-    key->fadeLight = Kit::AddImage(object, "Light", Kit::Shapes().glow, Theme::kGold.WithAlpha(0.7F), Anchor::Fill(-40));
+    key->fadeLight =
+        Kit::AddImage(object, "Light", Kit::Shapes().glow, Theme::kGold.WithAlpha(0.7F), Anchor::Fill(-40));
     key->image = Kit::AddImage(object, "Picture", nullptr, kWhite);
     key->keyEnable = key->keyDisable = Authored<RewardArt>().key;
     key->disableColor = kBlack.WithAlpha(0.35F);
@@ -93,7 +95,8 @@ struct ChestRoomTemplates {
 Ref<BestRewardArea> AddBestReward(Kit::Parent screen) {
     const auto object = Kit::AddNode(screen, "Best Prize", Anchor::Center(0, 520).Sized(900, 200));
     Kit::AddImage(object, "Glow", Kit::Shapes().glow, Theme::kGold, Anchor::Center(210).Sized(380));
-    Kit::AddLabel(object, "Label", {"BEST PRIZE", Anchor::Center(-130).Sized(440, 0), Theme::kButtonText, Theme::kGold});
+    Kit::AddLabel(object, "Label",
+                  {"BEST PRIZE", Anchor::Center(-130).Sized(440, 0), Theme::kButtonText, Theme::kGold});
     const auto area = object->AddComponent<BestRewardArea>();
     area->image = Kit::AddIcon(object, "Prize", nullptr, Anchor::Center(210).Sized(210));
     return area;

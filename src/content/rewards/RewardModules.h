@@ -14,7 +14,7 @@ Ref<RVWrapper> AddRewardModules();
 Ref<ButtonWOF> AddWheelButton(Kit::Parent parent, const Anchor& anchor);
 Ref<FreeChestButton> AddFreeChestButton(Kit::Parent parent, const Anchor& anchor);
 
-/// All of the above for a level, with the chest room's keys. The level's track is built after it.
+/// All of the above for a level, with the chest room's keys.
 void AddLevelRewards();
 
 }  // namespace Zelmor

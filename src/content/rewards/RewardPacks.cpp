@@ -14,6 +14,7 @@ namespace {
 constexpr int kSkinPrizeId = 9000;
 /// A pack of coins has this id plus its amount.
 constexpr int kCoinPackIds = 100'000;
+constexpr int kChestRoomPageId = 3;  // in the shop
 constexpr int kChestCount = 9;
 
 /// Made when it is first asked for.
@@ -34,7 +35,7 @@ Ref<Reward> CoinPack(const DataNode& prize) {
 Ref<Reward> SkinPrize(const DataNode& fallback) {
     const auto pack = Resources::Create<RewardSubcategories>("Data/Packs/Chest Room Skin");
     pack->id = kSkinPrizeId;
-    pack->subCategoriesSkin = {CHEST_PAGE_ID};
+    pack->subCategoriesSkin = {kChestRoomPageId};
     pack->fallbackRewardForced = CoinPack(fallback);
     // A game without a shop never draws a skin for it.
     pack->packName = pack->fallbackRewardForced->packName;
@@ -51,7 +52,8 @@ CandidatePtr MakeCandidate(const Reward& pack, const DataNode& prize) {
     return std::make_shared<Candidate>(pack.id, weight);
 }
 
-Ref<RewardPickerData> MakePicker(std::string_view name, const DataNode& module, Ref<Reward> (*makeBest)(const DataNode&)) {
+Ref<RewardPickerData> MakePicker(std::string_view name, const DataNode& module,
+                                 Ref<Reward> (*makeBest)(const DataNode&)) {
     const auto picker = Resources::Create<RewardPickerData>(fmt::format("Rewards/{}", name));
     picker->bestRewardCandidate = MakeCandidate(*makeBest(module["best"]), module["best"]);
     for (const DataNode& prize : module["prizes"].Items()) {

@@ -1,5 +1,6 @@
 #include "content/framework/GameFlow.h"
 #include "content/race/RaceScene.h"
+#include "content/rewards/RewardModules.h"
 #include "content/scenes/MainSceneBuilders.h"
 
 namespace Zelmor {
@@ -7,6 +8,7 @@ namespace Zelmor {
 void BuildGameScene() {
     AddStreak();
     AddRace();
+    AddLevelRewards();
 }
 
 }  // namespace Zelmor

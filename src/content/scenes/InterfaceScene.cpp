@@ -1,3 +1,4 @@
+#include "content/coins/Coins.h"
 #include "content/items/Currencies.h"
 #include "content/menus/InterfaceRoot.h"
 #include "content/menus/TouchToPlay.h"
@@ -10,6 +11,7 @@ namespace Zelmor {
 void BuildInterfaceScene() {
     AddItemManagers();
     const Ref<IMenuManager> menu = AddInterfaceRoot();
+    AddCoinCounter(menu->Owner());
     AddTouchToPlay(menu->Owner());
     AddShop();
 }

@@ -19,6 +19,13 @@ void SkinManager::StartStep() {
     ItemManager::Instance->WhenInitialized(this, &SkinManager::Initialize);
 }
 
+void SkinManager::Wear(Skin& skin) const {
+    for (const Ref<Skin>& other : skins) {
+        if (other != &skin) other->SetIsUsed(false);
+    }
+    skin.SetIsUsed(true);
+}
+
 void SkinManager::LoseAllSkins(bool areYouSure) const {
     if (areYouSure) DoOnAllSkins(&LoseSkin);
 }

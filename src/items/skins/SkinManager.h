@@ -24,6 +24,8 @@ public:
 
     void StartStep() override;
 
+    /// Puts it on, and takes every other skin off.
+    void Wear(Skin& skin) const;
     void CollectAllSkins() const { DoOnAllSkins(&CollectSkin); }
     void LoseAllSkins(bool areYouSure) const;
     void DoOnAllSkins(const std::function<void(const Ref<Skin>&)>& action) const;

@@ -12,13 +12,13 @@
 #include "rewards/chest_room/ChestRoomKeysManager.h"
 #include "rewards/coins/RewardManager.h"
 #include "ui/buttons/FadingButtons.h"
+#include "ui/effects/Rays.h"
 
 namespace Zelmor {
 namespace {
 
-constexpr float kPopDelay = 0.2F;  // seconds, like the next four
+constexpr float kPopDelay = 0.2F;  // seconds, like the next three
 constexpr float kPopTime = 0.5F;
-constexpr float kRaysPeriod = 5;
 constexpr float kLongestCountUp = 1.5F;
 constexpr float kNextLevelDelay = 0.5F;
 
@@ -35,7 +35,7 @@ void UICollectRewardContainer::Show() {
     Tween::Kill(canvasGroup);
     UIPanelContainer::Show();
     PopIn();
-    TurnRays();
+    SpinRays(imageRadialRayon->Owner()).Unscaled();
     StopAllRoutines();
     StartRoutine(WriteCountSoon());
     if (Publisher::IsRewardedVideoAvailable()) {
@@ -71,17 +71,6 @@ void UICollectRewardContainer::PopIn() const {
     SUtil::SetAndDoScale(Owner(), 0, 1, kPopTime).Delay(kPopDelay).Ease(Easing::OutBack);
 }
 
-void UICollectRewardContainer::TurnRays() const {
-    SceneObject& rays = imageRadialRayon->Owner();
-    Tween::Kill(rays);
-    rays.SetLocalRotation(kNoRotation);
-    Tween::LocalRotate(rays, {0, 0, 360}, kRaysPeriod)
-        .Relative()
-        .Ease(Easing::Linear)
-        .Loops(Tween::kEndless, Loop::Incremental)
-        .Unscaled();
-}
-
 Routine UICollectRewardContainer::WriteCountSoon() const {
     textCountCoins->SetText("");
     co_await RealSeconds(0.3F);
@@ -111,7 +100,9 @@ void UICollectRewardContainer::FadeInRefusal() const {
     if (noThanksFadeDuration->Get() <= 0 && noThanksFadeDelay->Get() <= 0) {
         enable();
     } else {
-        CanvasTween::Fade(noThanksBtn, 1, noThanksFadeDuration->Get()).Delay(noThanksFadeDelay->Get()).OnComplete(enable);
+        CanvasTween::Fade(noThanksBtn, 1, noThanksFadeDuration->Get())
+            .Delay(noThanksFadeDelay->Get())
+            .OnComplete(enable);
     }
 }
 

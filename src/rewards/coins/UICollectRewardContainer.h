@@ -43,7 +43,6 @@ public:
 
 private:
     void PopIn() const;
-    void TurnRays() const;
     Routine WriteCountSoon() const;
     void OfferPlainClaim();
     void ONRvAvailable(bool loaded);

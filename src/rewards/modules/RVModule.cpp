@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/services/TXAnalytics.h"
+#include "framework/services/OfferAnalytics.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "framework/time/TimeManager.h"
 #include "items/ItemManager.h"
@@ -80,7 +80,7 @@ void RVModule::Play() {
 void RVModule::RVCompleted(bool completed) {
     onRVCompleted.Invoke(*this, completed);
     if (completed) {
-        TXAnalytics::TrackCustomEvent("RV_Watched", {{"source", Owner().name}}, "custom");
+        OfferAnalytics::VideoWatched(Owner().name);
         OnRVCompleted();
     } else {
         OnRVFailed();
@@ -152,8 +152,8 @@ void RVModule::CollectReward(int multiplier) {
 }
 
 bool RVModule::HoldsCurrency() const {
-    return std::ranges::any_of(receivedContents,
-                               [](PackContent content) { return static_cast<bool>(FindItem(content.id).As<Currency>()); });
+    return std::ranges::any_of(
+        receivedContents, [](PackContent content) { return static_cast<bool>(FindItem(content.id).As<Currency>()); });
 }
 
 void RVModule::DisplayRVButton() const {
@@ -180,17 +180,13 @@ void RVModule::GiveSkin(Skin& skin) {
     SkinManager::Instance()->Wear(skin);
     itemClaimer->OnClicked.Add(this, &RVModule::OnSkinClaim);
     itemClaimer->ShowItem(skin);
-    TXAnalytics::TrackCustomEvent("Transaction",
-                                  {{"game_count", TXAnalytics::instance->gameCount()},
-                                   {"type", "Skin"},
-                                   {"source", "RVModule"},
-                                   {"balance", std::to_string(Shop::SkinCollected())}},
-                                  "custom");
+    OfferAnalytics::Transaction("Skin", "RVModule", Shop::SkinCollected());
 }
 
 Routine RVModule::PayCoins(int amount) {
     RVWrapper::Instance()->InternalCurrencyAnimation(amount);
-    const PendingCredit credit = PendingCredit::After(kCoinFlightTime, CurrencyManager::Instance()->MainCurrency(), amount);
+    const PendingCredit credit =
+        PendingCredit::After(kCoinFlightTime, CurrencyManager::Instance()->MainCurrency(), amount);
     credits.push_back(credit);
     ++animationCount;
     co_await RealSeconds(kCoinFlightTime);
