@@ -47,7 +47,7 @@ TEST_F(BootTest, TheWaitForRemoteConfigurationIsASecondShorterOffline) {
 TEST_F(BootTest, OnlyAWinOrASkipMovesOnAndAReloadSavesTheLevel) {
     Launch("--level 7");
     Do("until ready; events");
-    Manager().OnSuccess();
+    Manager().IGameManager::OnSuccess();
     EXPECT_EQ(State()["phase"], "ready") << "A level that has not started cannot be won";
 
     Manager().ForceGameSOver();
@@ -57,7 +57,8 @@ TEST_F(BootTest, OnlyAWinOrASkipMovesOnAndAReloadSavesTheLevel) {
     Manager().SkipLevel();
     EXPECT_EQ(Do("until ready; state")["level"], 8);
 
-    Manager().ForceGameSuccess();
+    Manager().SetGameHasStarted(true);
+    Manager().IGameManager::OnSuccess();  // the race's own asks for a finished run
     Do("until won 0");
     Manager().ReloadLevel();
     Do("until ready; kill");
