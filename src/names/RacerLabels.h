@@ -17,7 +17,6 @@ public:
     /// Comes after the game manager's, which makes the racers.
     void StartStep() override;
     void AfterFrameStep() override;
-    void OnDestroy() override;
 
 private:
     void AddLabel(const PlayerBase& racer);

@@ -1,4 +1,5 @@
 #include "content/framework/GameFlow.h"
+#include "content/names/Names.h"
 #include "content/race/RaceScene.h"
 #include "content/rewards/RewardModules.h"
 #include "content/scenes/MainSceneBuilders.h"
@@ -9,6 +10,7 @@ void BuildGameScene() {
     AddStreak();
     AddRace();
     AddLevelRewards();
+    AddRacerLabels();
 }
 
 }  // namespace Zelmor

@@ -1,5 +1,6 @@
 #include "content/framework/BootObjects.h"
 #include "content/menus/Splash.h"
+#include "content/names/Names.h"
 #include "content/scenes/MainSceneBuilders.h"
 #include "content/services/DeviceServices.h"
 #include "engine/scene/Resources.h"
@@ -18,6 +19,7 @@ void BuildSettingsScene() {
     AddDeviceServices(services);
     AddFadeManager(services);
     AddInternetChecker(services);
+    AddNicknameManager();
 }
 
 }  // namespace Zelmor
