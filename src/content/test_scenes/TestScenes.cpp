@@ -9,11 +9,12 @@
 #include "content/test_scenes/EngineScene.h"
 #include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/JoystickScene.h"
-#include "content/test_scenes/PublisherScene.h"
-#include "content/test_scenes/WorldMapScene.h"
+#include "content/test_scenes/MeshScenes.h"
 #include "content/test_scenes/ModeScenes.h"
+#include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/ToolScenes.h"
+#include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {
@@ -27,6 +28,8 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"joystick", BuildJoystickScene});
     scenes.push_back({"world-map", BuildWorldMapScene});
     scenes.push_back({"kit", BuildKitScene});
+    scenes.push_back({"extrusion", BuildExtrusionScene});
+    scenes.push_back({"strokes", BuildStrokesScene});
     scenes.push_back({"publisher", BuildPublisherScene});
     scenes.push_back({"skins", BuildSkinsScene});
     scenes.push_back({"booster", BuildBoosterScene});
