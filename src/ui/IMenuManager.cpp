@@ -1,15 +1,39 @@
 #include "ui/IMenuManager.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/storage/StoredSettings.h"
 #include "framework/flow/TXSceneManager.h"
 #include "framework/flow/TimeScales.h"
+#include "framework/utilities/SUtil.h"
 #include "framework/values/Score.h"
+#include "ui/effects/ITextScoreInGame.h"
+#include "ui/effects/UIConfettis.h"
+#include "ui/panels/PanelElements.h"
+#include "ui/panels/UIPanelGameOver.h"
+#include "ui/panels/UIPanelSuccess.h"
+#include "ui/progress/Progression.h"
+#include "ui/settings/MenuManagerSettings.h"
 
 namespace Zelmor {
+namespace {
+
+template <class T>
+void HideIfSet(const Ref<T>& widget) {
+    if (widget) widget->Owner().SetActive(false);
+}
+
+void WakeHidden(const Ref<UIPanelLevelEndInterface>& panel) {
+    if (!panel) return;
+    panel->SetActive(true);
+    panel->SetEnabled(true);
+    panel->container->Hide();
+}
+
+}  // namespace
 
 struct IMenuManager::CongratsMotion {
     float endScale;
@@ -18,42 +42,20 @@ struct IMenuManager::CongratsMotion {
     float fadeDuration;
 };
 
-void IMenuManager::DOCongrats(const std::string& text) {
-    if (instance && !instance->isOldDevice->value) instance->ShowCongrats(text, {1.1F, 0.65F, 0.15F, 0.5F});
-}
-
-void IMenuManager::DOCongratsLONG(const std::string& text) {
-    if (instance) instance->ShowCongrats(text, {1.25F, 2, 1, 1});
-}
-
-void IMenuManager::AnimOutTextComboCount(float duration, float delay) {
-    if (!instance || !instance->textComboCount) return;
-    SceneObject& label = instance->textComboCount->Owner();
-    Tween::Kill(label);
-    Tween::Scale(label, 0, duration).Delay(delay).Unscaled(instance->tweenIndependantTimeScale);
-}
-
-void IMenuManager::ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) {
-    if (onRewardedVideoSuccess) onRewardedVideoSuccess(false);
-}
-
 void IMenuManager::OnCreated() {
+    for (const auto& element : _savePositionAwakeAndResetOnEnableList) element->INIT();
     if (instance) {
         Owner().SetActive(false);
         Destroy(Owner());
-        return;
+    } else {
+        DOAwake();
     }
-    instance = this;
-    ResetTimeScales();
-    menuManagerCanvasGroup->alpha = 0;
-    uiCam->value = UI_CAM->Owner();
-    Score::SetValue(0);
-    if (textComboCount) textComboCount->Owner().SetActive(false);
-    Owner().KeepAcrossLoads();
 }
 
 void IMenuManager::StartStep() {
     menuManagerCanvasGroup->alpha = 1;
+    Scenes::Loaded().Add(this, &IMenuManager::INIT);
+    if (progression) progression->SetShown(false);
     TXSceneManager::LoadScene(BuildScene::kGame);
 }
 
@@ -61,37 +63,162 @@ void IMenuManager::QuitStep() {
     Log::Info("IMenuManager OnApplicationQuit");
 }
 
+void IMenuManager::INIT() {
+    HideIfSet(textNewBestScore);
+    HideIfSet(gameModeSelectionCanvasGroup);
+    ShowDiamonds(StoredSettings::GetInt("DIAMOND_COUNT"));
+    textComboCount->Owner().SetLocalScale(0);
+    if (useSceneCamInsteadOfUICam->value) canvas->worldCamera = Camera::Main();
+}
+
 void IMenuManager::OnGameStarted(bool started) {
-    if (started) doOnStart.Invoke();
+    if (started) DO_ON_START();
 }
 
 void IMenuManager::OnAddPoint(int pointToAdd) {
+    SpawnTextInGameUI(fmt::format("+{}", pointToAdd), textScorePosition->value);
     Score::SetValue(Score::value() + pointToAdd);
     onScoreUpdated.Invoke(Score::value());
 }
 
-void IMenuManager::OnLevelCompleted(int /*currentLevel*/, bool levelCompleted, int /*score*/) {
-    if (BestScore::value() < Score::value()) {
-        BestScore::SetValue(Score::value());
-        onBestScoreUpdated.Invoke(Score::value());
+void IMenuManager::OnLevelCompleted(int level, bool success) {
+    success ? OnSuccess(level) : OnGameOver(level);
+}
+
+void IMenuManager::OnLevelCompleted(int level, bool success, int /*score*/) {
+    OnLevelCompleted(level, success);
+    if (success && uiConfettis) uiConfettis->Show();
+}
+
+void IMenuManager::OnGameManagerStarted() {
+    _HideCongrats();
+    if (uiConfettis) uiConfettis->Hide();
+}
+
+void IMenuManager::_DOCongrats(const std::string& text) {
+    if (!isOldDevice->value) ShowCongrats(text, {1.1F, 0.65F, 0.15F, 0.5F});
+}
+
+void IMenuManager::_DOCongratsLONG(const std::string& text) {
+    ShowCongrats(text, {1.25F, 2, 1, 1});
+}
+
+void IMenuManager::_HideCongrats() {
+    Tween::Kill(textComboCount->Owner());
+    FadeCongrats(0.15F, 0);
+}
+
+void IMenuManager::_AnimTextComboCount(const std::string& text, int comboCount) {
+    if (comboCount <= 0) {
+        HideIfSet(textComboCount);
+        return;
     }
-    if (!levelCompleted) Score::SetValue(0);
+    textComboCount->SetText(fmt::format("{}{}", text, comboCount));
+    SUtil::SetAndDoScale(textComboCount->Owner(), 1.25F, 1, 0.15F).Unscaled(tweenIndependantTimeScale);
+}
+
+void IMenuManager::_AnimOutTextComboCount(float duration, float delay) {
+    SceneObject& label = textComboCount->Owner();
+    Tween::Kill(label);
+    Tween::Scale(label, 0, duration).Delay(delay).Unscaled(tweenIndependantTimeScale);
+}
+
+Ref<ITextScoreInGame> IMenuManager::_SpawnTextInGameUI(const std::string& text, Vector3 screenPosition) {
+    if (!textScoreInGameUITemplate) return {};
+    return textScoreInGameUITemplate->GetPooledInstance<ITextScoreInGame>()->INIT(text, screenPosition);
+}
+
+void IMenuManager::_Add1Diamond() {
+    ShowDiamonds(diamondCount + 1);
+    if (textDiamond) SUtil::SetAndDoScale(textDiamond->Owner(), 1, 1.1F, 0.15F).Loops(2, Loop::Yoyo);
+}
+
+int IMenuManager::_GetLastScore() {
+    return Score::value();
+}
+
+void IMenuManager::_SaveLastScore(bool /*isSuccess*/) {
+    if (BestScore::value() >= Score::value()) return;
+    BestScore::SetValue(Score::value());
+    onBestScoreUpdated.Invoke(Score::value());
+}
+
+void IMenuManager::_ResetLastScore() {
+    Score::SetValue(0);
+}
+
+void IMenuManager::_OnSuccess(int /*level*/) {
+    SaveLastScore(true);
+}
+
+void IMenuManager::_OnGameOver(int /*level*/) {
+    SaveLastScore(false);
+    ResetLastScore();
+}
+
+void IMenuManager::_ShowProgression(float meters, Action callback) {
+    if (!progression) return;
+    SUtil::SetCumulatedScore_previous(SUtil::cumulatedScore());
+    SUtil::SetCumulatedScore(SUtil::cumulatedScore() + ToInt(meters + 1));
+    progression->SetShown(true);
+    progression->DOFill(std::move(callback));
+}
+
+void IMenuManager::_DOFadeOutProgression(float duration, float delay) {
+    if (!progression) return;
+    CanvasTween::Fade(progression->canvasGroupParent, 0, duration).Delay(delay).Unscaled(tweenIndependantTimeScale);
+}
+
+void IMenuManager::DOAwake() {
+    instance = this;
+    Owner().KeepAcrossLoads();
+    ResetTimeScales();
+    Score::SetValue(0);
+    uiCam->value = UI_CAM->Owner();
+    Scenes::Unloaded().Add(this, &IMenuManager::SwitchCameraIfNoInterface);
+    Scenes::Loaded().Add(this, &IMenuManager::OnSceneLoaded);
+
+    menuManagerCanvasGroup->alpha = 0;
+    HideIfSet(textComboCount);
+    if (uiPanelInGame) uiPanelInGame->SetActive(true);
+    WakeHidden(uiPanelSuccess);
+    WakeHidden(uiPanelGameOver);
+
+    textScoreInGameUITemplate = MenuManagerSettings::instance->textScoreInGameUiTemplate;
+    if (textScoreInGameUITemplate) textScoreInGameUITemplate->InitPool(canvas->Owner());
+    INIT();
+}
+
+void IMenuManager::OnSceneLoaded() {
+    SwitchCameraIfNoInterface();
+    menuManagerCanvasGroup->alpha = 1;
+    if (textScoreInGameUITemplate) textScoreInGameUITemplate->DespawnAll();
+}
+
+void IMenuManager::SwitchCameraIfNoInterface() const {
+    if (NO_UI && NO_UI->value) UI_CAM->Owner().SetActive(!UI_CAM->Owner().IsActiveInHierarchy());
 }
 
 void IMenuManager::ShowCongrats(const std::string& text, const CongratsMotion& motion) const {
-    if (!textComboCount) return;
     SceneObject& label = textComboCount->Owner();
-    Tween::Kill(textComboCount);
-    Tween::Kill(label);
     label.SetActive(true);
-    label.SetLocalScale(1);
     textComboCount->SetText(text);
     textComboCount->color.a = 0.75F;
-    Tween::Scale(label, motion.endScale, motion.growDuration).Unscaled(tweenIndependantTimeScale);
-    CanvasTween::Fade(textComboCount, 0, motion.fadeDuration)
-        .Delay(motion.fadeDelay)
+    SUtil::SetAndDoScale(label, 1, motion.endScale, motion.growDuration).Unscaled(tweenIndependantTimeScale);
+    FadeCongrats(motion.fadeDuration, motion.fadeDelay);
+}
+
+void IMenuManager::FadeCongrats(float duration, float delay) const {
+    Tween::Kill(textComboCount);
+    CanvasTween::Fade(textComboCount, 0, duration)
+        .Delay(delay)
         .Unscaled(tweenIndependantTimeScale)
-        .OnComplete(Bind(label, &SceneObject::SetActive, false));
+        .OnComplete(Bind(textComboCount->Owner(), &SceneObject::SetActive, false));
+}
+
+void IMenuManager::ShowDiamonds(int count) {
+    diamondCount = count;
+    if (textDiamond) textDiamond->SetText(std::to_string(count));
 }
 
 }  // namespace Zelmor

@@ -7,6 +7,7 @@ namespace {
 
 CommandTable AllCommands() {
     CommandTable commands;
+    AddAdvanceCommand(commands);
     AddDeviceCommands(commands);
     AddFingerCommands(commands);
     AddMonkeyCommand(commands);

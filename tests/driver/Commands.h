@@ -13,6 +13,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 
 Command FindCommand(std::string_view name);
 
+void AddAdvanceCommand(CommandTable& commands);
 void AddDeviceCommands(CommandTable& commands);
 void AddFingerCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);

@@ -33,7 +33,7 @@ SharedValues::SharedValues() {
 
     Create(levelBonusFrequency, "Values/levelBonusFrequency", 5);
     Create(useWorldMap, "Values/useWorldMap");
-    Create(useLoadingPage, "Values/useLoadingPage");
+    Create(useLoadingPage, "Values/useLoadingPage", true);
     Create(noShadow, "Values/noShadow");
 
     Create(isOldDevice, "Values/isOldDevice");

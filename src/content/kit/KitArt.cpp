@@ -125,6 +125,7 @@ IconSprites::IconSprites()
       left(PaintSign(Stroke({{14, 37}, {-22, 0}, {14, -37}}, 28))),
       right(PaintSign(Stroke({{-14, 37}, {22, 0}, {-14, -37}}, 28))),
       up(PaintSign(Grown(Polygon({{0, 45}, {38, 2}, {14, 2}, {14, -42}, {-14, -42}, {-14, 2}, {-38, 2}}), 7))),
+      pin(PaintSign(Without(Union({Circle(36, {0, 16}), Grown(Polygon({{-26, 0}, {26, 0}, {0, -44}}), 5)}), Circle(15, {0, 16})))),
       gear(PaintSign(Gear())),
       lock(PaintSign(Padlock())),
       soundOn(PaintSign(Union({Speaker(), Arc({0, 0}, 24, -42, 42, 11), Arc({0, 0}, 47, -45, 45, 11)}))),

@@ -30,7 +30,7 @@ struct IconSprites {
     IconSprites();
 
     SpritePtr coin, star;
-    SpritePtr video, play, retry, close, check, plus, left, right, up;
+    SpritePtr video, play, retry, close, check, plus, left, right, up, pin;
     SpritePtr gear, lock, soundOn, soundOff, music, phone, vibration;
 
     /// What every label of the kit can show inline: "CoinUI", "Star" and "Video".

@@ -1,6 +1,7 @@
 #include "content/menus/MenuChannels.h"
 
 #include "content/Create.h"
+#include "engine/storage/DataFile.h"
 
 namespace Zelmor {
 
@@ -18,14 +19,20 @@ MenuChannels::MenuChannels() {
 }
 
 MenuValues::MenuValues() {
-    Create(useLogo, "Menus/useLogo", true);
-    Create(useResetButton, "Menus/useResetButton");
+    using enum PROGRESSION_BAR_TYPE;
+    const DataNode file = DataFile::Load("tuning/menus.json");
+    progressWidget = file["progressWidget"].OneOf<PROGRESSION_BAR_TYPE>(
+        {{"BAR", BAR}, {"BAR_RACE", BAR_RACE}, {"BAR_ICON", BAR_ICON}, {"GRIDS", GRIDS}, {"NOTHING", NOTHING}});
+    socialPage = file["socialPage"].String();
+    Create(instructions, "Menus/instructions", file["instructions"].Strings());
+    Create(useLogo, "Menus/useLogo", file["useLogo"].Bool());
+    Create(useResetButton, "Menus/useResetButton", file["useResetButton"].Bool());
+
     Create(noTextScore, "Menus/noTextScore");
     Create(noInterface, "Menus/noInterface");
     Create(useSceneCamera, "Menus/useSceneCamera");
     Create(fillBarOnSuccess, "Menus/fillBarOnSuccess", true);
     Create(showGameOverReason, "Menus/showGameOverReason", true);
-    Create(instructions, "Menus/instructions").value = {"HOLD TO BUILD A LADDER", "RELEASE TO JUMP OFF"};
 
     Create(textScorePosition, "Menus/textScorePosition");
     Create(textScoreAnchoredPosition, "Menus/textScoreAnchoredPosition");

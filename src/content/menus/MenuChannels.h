@@ -2,6 +2,7 @@
 
 #include "framework/events/NamedEvents.h"
 #include "framework/values/GlobalValues.h"
+#include "ui/settings/MenuManagerSettings.h"
 
 namespace Zelmor {
 
@@ -27,14 +28,18 @@ struct MenuChannels {
 struct MenuValues {
     MenuValues();
 
+    /// From assets/tuning/menus.json.
+    PROGRESSION_BAR_TYPE progressWidget;
+    std::string socialPage;
+    Ref<GlobalListString> instructions;
     Ref<GlobalBool> useLogo;
     Ref<GlobalBool> useResetButton;
+
     Ref<GlobalBool> noTextScore;
     Ref<GlobalBool> noInterface;
     Ref<GlobalBool> useSceneCamera;
     Ref<GlobalBool> fillBarOnSuccess;
     Ref<GlobalBool> showGameOverReason;
-    Ref<GlobalListString> instructions;
 
     Ref<GlobalVector3> textScorePosition;
     Ref<GlobalVector3> textScoreAnchoredPosition;

@@ -3,9 +3,11 @@
 #include "content/Authored.h"
 #include "content/Create.h"
 #include "content/art/Logo.h"
+#include "content/effects/InterfaceEffects.h"
 #include "content/framework/SharedValues.h"
 #include "content/kit/KitArt.h"
 #include "content/kit/Theme.h"
+#include "content/menus/MenuChannels.h"
 #include "engine/canvas/sprites/SpritePainter.h"
 #include "engine/canvas/text/Emoji.h"
 
@@ -13,14 +15,15 @@ namespace Zelmor {
 
 MenuSettings::MenuSettings() {
     Create(menu, "Settings/MenuManager");
-    menu->progressionBarType = PROGRESSION_BAR_TYPE::BAR_RACE;
+    menu->progressionBarType = Authored<MenuValues>().progressWidget;
     menu->USE_GRID_STEP_BONUS = Authored<SharedValues>().useGridStepToBonus;
+    menu->textScoreInGameUiTemplate = FloatingTextTemplate();
     menu->loadingPageBackgroundColor = kSplashSky;
     menu->bonusLevelBandeauColor = Theme::kAccent;
-    menu->bonusLevelProgressionBackColor = Theme::kWell;
+    menu->bonusLevelProgressionBackColor = Theme::kGold;
     menu->bonusLevelProgressionFillColor = Theme::kAccent;
-    Resources::Create<GlobalBool>(MenuManagerSettings::kDisplayTextLevelPath, true);
-    Resources::Create<GlobalBool>(MenuManagerSettings::kDisplayTextScorePath, true);
+    Create(displayTextLevel, MenuManagerSettings::kDisplayTextLevelPath, true);
+    Create(displayTextScore, MenuManagerSettings::kDisplayTextScorePath, true);
     Create(rewards, "Settings/RewardManager");
 
     AuthorProgressWidgets();
@@ -46,11 +49,12 @@ void MenuSettings::AuthorProgressWidgets() const {
     auto& iconBar = Create(menu->progressBarIconSettings, "Settings/ProgressBarIcon");
     iconBar.spriteBarIcon = EmojiSprite("🏁");
     iconBar.colorBarIconOutline = Theme::kInk;
-    iconBar.colorBarIconBack = Theme::kWell;
+    iconBar.colorBarIconBack = Theme::kPaper;
     iconBar.colorBarIconMain = Theme::kGo;
 
     auto& bonusSteps = Create(menu->gridBonusSettings, "Settings/GridBonus");
-    bonusSteps.colorInner = Theme::kGo;
+    bonusSteps.colorOutlines = Theme::kInk;
+    bonusSteps.colorInner = Theme::kPaper;
     bonusSteps.colorLastIcon = Theme::kGold;
 }
 

@@ -14,6 +14,8 @@ struct MenuSettings {
     MenuSettings();
 
     Ref<MenuManagerSettings> menu;
+    Ref<GlobalBool> displayTextLevel;
+    Ref<GlobalBool> displayTextScore;
     Ref<FeverSettings> fever;
     Ref<RewardManagerSettings> rewards;
 

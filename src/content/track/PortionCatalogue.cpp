@@ -42,6 +42,7 @@ PropKind KindOf(const DataNode& prop) {
         {"toboggan", {AddToboggan, true}},
         {"pipe", {AddPipe}},
         {"conveyor", {AddConveyor}},
+        {"hint", {AddHint}},
     });
 }
 
@@ -63,7 +64,7 @@ void Furnish(SceneObject& portion, const Course& course, const std::vector<DataN
         if (distance > paved) AddGround(portion, course, {paved, distance});
     };
     for (const DataNode& prop : props) {
-        prop.AllowOnly({"kind", "at", "length", "height", "count", "power", "jump", "speed"});
+        prop.AllowOnly({"kind", "at", "length", "height", "count", "power", "jump", "speed", "text"});
         const PropSite site{portion, course, prop};
         const PropKind kind = KindOf(prop);
         kind.add(site);

@@ -1,6 +1,7 @@
 #include "content/track/Props.h"
 
 #include "content/Authored.h"
+#include "content/menus/TutorialHints.h"
 #include "framework/utilities/Layers.h"
 #include "race/track/ObjectSplineSettings.h"
 
@@ -56,6 +57,17 @@ Ref<SceneObject> AddModel(SceneObject& parent, std::string name, const MeshPtr& 
     const auto model = parent.CreateChild(std::move(name), position);
     model->AddComponent<MeshRenderer>(mesh, Authored<PropPaint>().material);
     return model;
+}
+
+void AddHint(const PropSite& site) {
+    const Vector3 gate{1, 60, 0.2F};
+    const Span span = site.Extent();
+    const auto zone = site.AddForPlayer("Hint", span.from);
+    const auto start = zone->CreateChild("Start");
+    const auto end = zone->CreateChild("End", kForward * (span.to - span.from));
+    AddZone(*start, gate);
+    AddZone(*end, gate);
+    MakeTutorialZone(*zone, *start, *end, site.data["text"].String());
 }
 
 }  // namespace Zelmor

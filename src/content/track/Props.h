@@ -45,6 +45,7 @@ void AddJetpack(const PropSite& site);
 void AddToboggan(const PropSite& site);
 void AddPipe(const PropSite& site);
 void AddConveyor(const PropSite& site);
+void AddHint(const PropSite& site);
 
 /// A gold coin, a unit across, standing upright.
 Ref<SceneObject> AddCoinModel(SceneObject& parent);

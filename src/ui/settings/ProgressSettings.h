@@ -60,6 +60,7 @@ public:
 /// The row of steps to the next bonus level.
 class GridBonusSettings : public SOSingleton<GridBonusSettings> {
 public:
+    Color colorOutlines = kWhite;
     Color colorInner{0, 0, 1, 1};
     Color colorLastIcon{1, 0.68F, 0.03F, 1};
 
