@@ -1,6 +1,5 @@
 #include <numeric>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -129,11 +128,7 @@ void GameManager::UpdateCameraParent() {
     if (cameraParent) mount.SetParent(_player->Owner());
     if (sceneLight) sceneLight->Owner().SetParent(mount);
     if (!cameraParent || numberOfOpponents < 2) return;
-
-    SceneObject& camera = cameraParent->mainCamera->Owner();
-    const float extraWidth = std::abs(opponentLevelShiftPosition.x / 2) * static_cast<float>(numberOfOpponents - 1);
-    camera.SetLocalPosition(cameraParent->defaultPositions->value.localPosition);
-    camera.SetPosition(camera.Position() + mount.Right() * extraWidth);
+    cameraParent->StepAside(std::abs(opponentLevelShiftPosition.x / 2) * static_cast<float>(numberOfOpponents - 1));
 }
 
 void GameManager::SpawnOpponents() {

@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 
+#include <fstream>
+
 #include "app/Window.h"
 #include "driver/Commands.h"
 #include "engine/canvas/CanvasQueries.h"
@@ -116,6 +118,13 @@ bool Driver::TapControl(std::string_view nameOrLabel) {
 void Driver::SetFocus(bool focused) {
     if (!focused) heldAt.reset();
     run->SetFocus(focused);
+}
+
+void Driver::SaveScreenshot(const std::string& path) {
+    const std::vector<std::uint8_t> png = Screenshot().EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    if (!file.flush()) throw CommandError(path + " cannot be written");
 }
 
 Bitmap Driver::Screenshot() {

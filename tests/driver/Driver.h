@@ -51,6 +51,8 @@ public:
 
     void SetFocus(bool focused);
     Bitmap Screenshot();
+    /// As a PNG.
+    void SaveScreenshot(const std::string& path);
 
     /// For bots: seeded by `--seed`, and apart from the game's own numbers.
     RandomStream& Dice() { return dice; }

@@ -18,11 +18,7 @@ double ResidentMebibytes() {
 }
 
 Json Shot(Driver& driver, Arguments& arguments) {
-    const std::string path = arguments.Text();
-    const std::vector<std::uint8_t> png = driver.Screenshot().EncodePng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
-    if (!file.flush()) throw CommandError(fmt::format("{} cannot be written", path));
+    driver.SaveScreenshot(arguments.Text());
     return {};
 }
 

@@ -18,14 +18,17 @@ constexpr Color kDarkLeather = Color::Hex(0x8A5428);
 constexpr Color kSteel = Color::Hex(0xE6ECF5);
 constexpr Color kRocketRed = Color::Hex(0xFF5340);
 
-const Vector3 kShelf{0, -0.22F, -0.3F};  // where the first plank lies
+const Vector3 kShelf{0, -0.2F, -0.24F};  // where the first plank lies
+constexpr float kCarriedScale = 0.8F;    // so that a full pack does not hide the racer
 const Vector3 kTank{0.2F, 0, -0.22F};
 
 MeshPtr CarryingFrame() {
     return MeshBuilder()
-        .Add(Primitives::RoundedBox({0.56F, 0.56F, 0.2F}, 0.07F), {.at = {0, 0, -0.09F}, .color = kLeather})
-        .Add(Primitives::RoundedBox({0.62F, 0.08F, 0.72F}, 0.03F), {.at = {0, -0.25F, -0.44F}, .color = kDarkLeather})
-        .AddPair(Primitives::Box({0.08F, 0.2F, 0.05F}), {.at = {0.2F, -0.15F, -0.82F}, .color = kDarkLeather})
+        .Add(Primitives::RoundedBox({0.48F, 0.44F, 0.18F}, 0.07F), {.at = {0, 0, -0.07F}, .color = kLeather})
+        .AddPair(Primitives::RoundedBox({0.07F, 0.06F, 0.62F}, 0.02F),
+                 {.at = {0.17F, -0.21F, -0.38F}, .color = kDarkLeather})
+        .AddPair(Primitives::RoundedBox({0.07F, 0.2F, 0.06F}, 0.02F),
+                 {.at = {0.17F, -0.14F, -0.69F}, .color = kDarkLeather})
         .Build();
 }
 
@@ -81,6 +84,7 @@ void AddBackPack(PlayerBase& racer) {
     pack->distanceBetweenPlanks = Authored<RaceValues>().distanceBetweenPlanks;
     pack->backPackParent = object->CreateChild("Frame");
     pack->planksParent = pack->backPackParent->CreateChild("Planks", kShelf);
+    pack->planksParent->SetLocalScale(kCarriedScale);
     pack->renderers = {
         pack->backPackParent->AddComponent<MeshRenderer>(Authored<GearArt>().frame, Authored<GearArt>().material)};
     pack->jetpackTransform = AddJetpack(racer, *object);

@@ -35,11 +35,19 @@ void MainCameraParent::SetPositionsAtStart() const {
     pose->value.SetLocalPositions(mainCamera->Owner());
 }
 
+void MainCameraParent::StepAside(float distance) const {
+    if (isInStartView) return;
+    SetPositionsAtStart();
+    SceneObject& camera = mainCamera->Owner();
+    camera.SetPosition(camera.Position() + Owner().Right() * distance);
+}
+
 void MainCameraParent::StandUpright() {
     Owner().SetEulerAngles({0, Owner().EulerAngles().y, 0});
 }
 
 void MainCameraParent::ShowStartView(Vector3 playerPosition) {
+    isInStartView = true;
     racingRigPose = TXLocalPositions(Owner());
     racingCameraPose = TXLocalPositions(mainCamera->Owner());
     positionAtStart->value.SetLocalPositions(Owner());
@@ -53,6 +61,7 @@ void MainCameraParent::GlideToRaceView(Action onArrival) {
     glide = Glide(Owner(), racingRigPose).OnComplete(Bind(this, [this, onArrival = std::move(onArrival)] {
         Tween::Kill(Owner());
         racingRigPose.SetLocalPositions(Owner());
+        isInStartView = false;
         onArrival();
     }));
 }

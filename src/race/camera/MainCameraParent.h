@@ -19,6 +19,8 @@ public:
 
     /// Gives the camera the pose of the variant that is on.
     void SetPositionsAtStart() const;
+    /// Puts the camera so far to the right of that pose, for a wide track. The start view is left as it is.
+    void StepAside(float distance) const;
     /// Keeps only the rig's yaw.
     void StandUpright();
 
@@ -31,6 +33,7 @@ private:
     TXLocalPositions racingRigPose;
     TXLocalPositions racingCameraPose;
     Tween glide;
+    bool isInStartView = false;
 };
 
 }  // namespace Zelmor

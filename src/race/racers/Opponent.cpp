@@ -84,7 +84,6 @@ void Opponent::HoldOrRelease(bool hasReasonToClimb) {
         Hold();
         return;
     }
-    if (forceTouchDown) TouchDown = false;  // no boost for a climb that the finish forces
     ReleaseLadder(kReleaseBoost);
     TouchDown = false;
 }

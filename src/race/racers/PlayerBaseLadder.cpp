@@ -76,11 +76,9 @@ void PlayerBase::CheckMoveUpCollisions() {
 }
 
 int PlayerBase::ReleaseLadder(float boostStrength) {
-    const int rungs = TouchDown && !ladder.isCounted ? ladder.RungCount() : 0;
-    if (rungs > 0) {
-        ladder.isCounted = true;
-        if (!ABTestHandler::instance->FALLING_LADDER() && BreaksLadderAtOnce()) BoostByLadder(boostStrength);
-    }
+    const bool wasHeld = TouchDown || backPack->PlanksCount() == 0;  // the last rung ends the hold by itself
+    const int rungs = !std::exchange(ladder.isCounted, true) && wasHeld ? ladder.RungCount() : 0;
+    if (rungs > 0 && !ABTestHandler::instance->FALLING_LADDER() && BreaksLadderAtOnce()) BoostByLadder(boostStrength);
     StopMoveUp(false);
     return rungs;
 }

@@ -3,32 +3,14 @@
 #include "driver/Commands.h"
 #include "driver/State.h"
 #include "driver/race/RaceBot.h"
-#include "engine/canvas/CanvasQueries.h"
+#include "driver/race/RaceStart.h"
 #include "engine/core/Time.h"
-#include "engine/render/Screen.h"
 
 namespace Zelmor {
 namespace {
 
 constexpr double kTimeLimit = 300;
-constexpr double kTimeToStart = 30;
-constexpr double kPauseBetweenTaps = 0.25;
 constexpr float kSloppiness = 0.2F;
-
-/// The ways out of a popup, by object name or label, the plainest first.
-constexpr std::array kWaysOut{"Close", "NoThanks", "No Thanks", "Claim", "Collect", "Continue", "OK"};
-
-void StartRace(Driver& driver) {
-    const double deadline = Time::UnscaledNow() + kTimeToStart;
-    while (CurrentPhase() == "ready") {
-        if (Time::UnscaledNow() > deadline) throw CommandError("the race could not be started");
-        const auto tap = [&driver](const char* name) { return driver.TapControl(name); };
-        if (!tap("Start") && std::ranges::none_of(kWaysOut, tap) && ReachableControls().empty()) {
-            driver.Tap(Vector2(Screen::PixelSize()) / 2.0F);
-        }
-        driver.WaitUntil([] { return CurrentPhase() != "ready"; }, kPauseBetweenTaps);
-    }
-}
 
 std::optional<RaceBot> BotNamed(const std::string& style, RandomStream& dice) {
     if (style == "tidy") return RaceBot(0, dice);
@@ -37,8 +19,29 @@ std::optional<RaceBot> BotNamed(const std::string& style, RandomStream& dice) {
     throw CommandError("the bots are tidy, sloppy and idle");
 }
 
+/// Pictures of a race at even intervals, numbered from 0.
+struct Film {
+    void Advance(Driver& driver) {
+        if (Time::UnscaledNow() < nextShotTime) return;
+        nextShotTime = Time::UnscaledNow() + interval - Time::FixedStep() / 2;
+        driver.SaveScreenshot(fmt::format("{}{:03}.png", prefix, shots++));
+    }
+
+    std::string prefix;
+    double interval = 0;
+    double nextShotTime = 0;
+    int shots = 0;
+};
+
+std::optional<Film> ReadFilm(Arguments& arguments) {
+    if (arguments.IsEmpty()) return std::nullopt;
+    if (arguments.Word() != "film") throw CommandError("expected film PREFIX S after the bot");
+    return Film{.prefix = arguments.Word(), .interval = arguments.Seconds()};
+}
+
 Json Race(Driver& driver, Arguments& arguments) {
     std::optional<RaceBot> bot = BotNamed(arguments.IsEmpty() ? "tidy" : arguments.Word(), driver.Dice());
+    std::optional<Film> film = ReadFilm(arguments);
     arguments.End();
     if (CurrentPhase() != "ready" && CurrentPhase() != "racing") {
         throw CommandError(fmt::format("no race can be run while the phase is {}", CurrentPhase()));
@@ -48,6 +51,7 @@ Json Race(Driver& driver, Arguments& arguments) {
     const bool hasEnded = driver.WaitUntil(
         [&] {
             if (CurrentPhase() != "racing") return true;
+            if (film) film->Advance(driver);
             if (bot) bot->Play(driver);
             return false;
         },

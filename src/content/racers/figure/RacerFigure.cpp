@@ -42,7 +42,7 @@ public:
     RacerFigure Build(const Ref<SceneObject>& parent) {
         figure.model = SceneObject::Create("Model", parent);
         const auto hips = figure.model->CreateChild("Skeleton")->CreateChild("Hips", kUp * kHipHeight);
-        figure.packAnchor = hips->CreateChild("PackAnchor", {0, 0.2F, -0.45F});
+        figure.packAnchor = hips->CreateChild("PackAnchor", {0, 0.26F, -0.27F});
         figure.torso = hips->CreateChild("Torso");
         figure.renderer = AddPart(figure.torso, meshes.torso, suit);
         AddDetail(figure.torso, meshes.collar, trim);

@@ -1,0 +1,48 @@
+#include "race/RaceTest.h"
+
+namespace Zelmor {
+namespace {
+
+using RacerTest = RaceTest;
+
+TEST_F(RacerTest, PushedBackOverAStepItKeepsItsHeightInTheWorld) {
+    Start("step_down_3,empty_8");
+    RunTo(StartOf(1) + 0.01F);
+    const float height = Runner().playerTransform->Position().y;
+
+    Runner().DoCollisionWith(Layers::Obstacle, -20, 0);
+    driver->Frame();
+    ASSERT_LT(Runner().totalDistance, StartOf(1));
+    EXPECT_NEAR(Runner().playerTransform->Position().y, height, 0.1);
+}
+
+TEST_F(RacerTest, TwoFingersClimbTwiceAsFast) {
+    Start("planks_18,empty_8");
+    RunUntil([] { return Planks() == 18; });
+    Climb(1);
+    const auto climbedIn = [this](const char* command) {
+        const float before = Runner().playerOffsetPos.y;
+        Do(command);
+        return Runner().playerOffsetPos.y - before;
+    };
+    const float withOne = climbedIn("wait 0.4");
+    EXPECT_NEAR(climbedIn("drag 0.3 0.5 0.3 0.5 0.4") / withOne, 2, 0.25);
+}
+
+TEST_F(RacerTest, AnOpponentSeenBehindThePlayerIsSpared) {
+    Start("empty_8,empty_8", "--opponents 1");
+    Opponent& opponent = *Race().GetOpponent();
+    RunTo(5);
+
+    opponent.totalDistance = Runner().totalDistance - 1;
+    opponent.DoCollisionWith(Layers::Danger, 0, 1);
+    EXPECT_TRUE(opponent.IsActive());
+
+    opponent.totalDistance = Runner().totalDistance + 1;
+    opponent.DoCollisionWith(Layers::Danger, 0, 1);
+    EXPECT_FALSE(opponent.IsActive());
+    EXPECT_EQ(State()["phase"], "racing");
+}
+
+}  // namespace
+}  // namespace Zelmor
