@@ -16,17 +16,24 @@
 #include "rewards/coins/RewardManager.h"
 #include "rewards/coins/UICollectRewardContainer.h"
 #include "ui/coins/CoinUI.h"
+#include "content/track/Props.h"
+#include "engine/render/MeshRenderer.h"
 #include "ui/coins/CoinUiParent.h"
 
 namespace Zelmor {
 namespace {
+
+constexpr float kFlyingCoinScale = 105;
 
 Ref<CoinUI> MakeFlyingCoin() {
     const auto body = SceneObject::CreateTemplate("Flying Coin");
     body->SetLayer(Layers::UI);
     const auto coin = body->AddComponent<CoinUI>();
     coin->rect = body;
-    coin->coinRenderer = Kit::AddIcon(body, "Picture", Kit::Icons().coin, Anchor::Center().Sized(104))->Owner();
+    // A solid model, because it tumbles: a picture would vanish when seen edge on.
+    coin->coinRenderer = AddCoinModel(*body);
+    coin->coinRenderer->SetLocalScale(kFlyingCoinScale);
+    coin->coinRenderer->GetComponent<MeshRenderer>()->sortingOrder = ScreenOrder::kCoins + 1;
     return coin;
 }
 

@@ -32,7 +32,7 @@ AnimatorControllerPtr MakeMotion() {
 }
 
 void AddChest(FreeChest& module) {
-    const auto model = Kit::AddNode(module.Owner(), "Model", Anchor::Center(0, 50));
+    const auto model = Kit::AddNode(module.Owner(), "Model", Anchor::Center(0, 90));
     AddChestPicture(model, kChestSide);
     const auto callback = model->AddComponent<ChestCallback>();
     const auto animator = model->AddComponent<Animator>(MakeMotion());
@@ -45,13 +45,20 @@ void AddChest(FreeChest& module) {
     module.animationCallback = callback;
 }
 
-void AddOpenControl(const Ref<FreeChest>& module) {
+/// What the chest has paid, for when the video is on offer.
+Ref<SceneObject> AddWinnings(FreeChest& module) {
+    const auto label = Kit::AddLabel(module.Owner(), "Winnings", {"", Anchor::Center(0, -385), Theme::kHugeText});
+    module.itemCollected.Add([label](int, int, const std::string&, int amount, const std::string&) {
+        label->SetText(fmt::format("<sprite name=\"CoinUI\">+{}", amount));
+    });
+    return label->Owner();
+}
+
+Ref<SceneObject> AddOpenControl(const Ref<FreeChest>& module) {
     const auto control = Kit::AddImage(module->Owner(), "Open", nullptr, kClear, Anchor::Center(0, -150).Sized(900, 1200));
     Kit::AddLabel(control->Owner(), "Label", {"TAP TO OPEN", Anchor::Bottom(140), Theme::kTitleText});
     Kit::MakeButton(control)->onClick.Add(module, &FreeChest::Play);
-    const auto listener = module->Owner().AddComponent<RVModuleListener>();
-    listener->module = module;
-    listener->displayPairs = {{control->Owner(), RVModuleState::Idle}};
+    return control->Owner();
 }
 
 }  // namespace
@@ -63,7 +70,10 @@ Ref<RVModule> AddFreeChest(const Ref<RVWrapper>& wrapper) {
     refusal->OnClicked.Add(chest, &FreeChest::TurnDownRV);
     refusal->OnClicked.Add(chest->buttonHub, &ButtonHub::Hide);
     AddChest(*chest);
-    AddOpenControl(chest);
+
+    const auto listener = chest->Owner().AddComponent<RVModuleListener>();
+    listener->module = chest;
+    listener->displayPairs = {{AddOpenControl(chest), RVModuleState::Idle}, {AddWinnings(*chest), RVModuleState::Complete}};
     return chest;
 }
 

@@ -149,7 +149,7 @@ RewardArt::RewardArt()
       chestBox(PaintChestBox()),
       chestLid(PaintChestLid()),
       chestOpenLid(PaintOpenLid()),
-      spinner(Kit::PaintSign(Without(Edge(Circle(36), 18), Polygon({{0, 0}, {80, 0}, {0, 80}})))),
+      spinner(Kit::PaintSign(Without(Edge(Circle(36), 18), Box(Vector2(80), 0, Vector2(40))))),
       wheelDisc(SpritePainter::Circle(512)),
       wheelCursor(PaintWheelCursor()),
       wheelIcon(PaintWheelIcon()) {}

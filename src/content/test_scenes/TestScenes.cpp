@@ -15,6 +15,7 @@
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/ToolScenes.h"
 #include "content/test_scenes/WorldMapScene.h"
+#include "content/test_scenes/RewardScenes.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {
@@ -40,6 +41,8 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"ragdoll", BuildRagdollScene});
     scenes.push_back({"road", BuildRoadScene});
     scenes.push_back({"screenshot", BuildScreenshotScene});
+    scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
+    scenes.push_back({"celebrations", BuildCelebrationsScene});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }
