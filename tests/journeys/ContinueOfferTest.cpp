@@ -1,3 +1,4 @@
+#include "framework/services/TXQuennet.h"
 #include "support/JourneyTest.h"
 
 namespace Zelmor {
@@ -30,6 +31,17 @@ TEST_F(ContinueOfferTest, EveryRoadAnswersExactlyOnce) {
         Do(fmt::format("wait 0.1; {}; wait 10", road.script));
         EXPECT_THAT(Texts(), Contains(road.answers)) << road.script;
     }
+}
+
+TEST_F(ContinueOfferTest, TheGameOverPanelMakesTheOfferOnlyOnce) {
+    Launch("--level 3 --portions wall_2");
+    Do("until ready; race idle; until lost 0; wait 2");
+    const auto answers = std::make_shared<std::vector<bool>>();
+    const auto offer = [answers] { TXQuennet::ShowPopupContinue([answers](bool yes) { answers->push_back(yes); }); };
+    offer();
+    Do("wait 1; tap Yes; wait 4; tap Countdown; wait 2");
+    offer();
+    EXPECT_THAT(*answers, testing::ElementsAre(true, false));
 }
 
 TEST_F(ContinueOfferTest, NoComesLateAndTheCountdownIsSeen) {

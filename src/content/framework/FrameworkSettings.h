@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/services/TXQuennetSettings.h"
-#include "framework/settings/IColorManager.h"
 #include "framework/values/CurrentLevel.h"
 #include "framework/values/Score.h"
+#include "race/ColorManager.h"
 
 namespace Zelmor {
 
@@ -13,7 +13,7 @@ struct FrameworkSettings {
     Ref<CurrentLevel> currentLevel;
     Ref<Score> score;
     Ref<BestScore> bestScore;
-    Ref<IColorManager> colors;
+    Ref<ColorManager> colors;
     Ref<TXQuennetSettings> app;
 };
 

@@ -6,6 +6,7 @@
 #include "content/effects/InterfaceEffects.h"
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
+#include "content/menus/CohortPicker.h"
 #include "content/menus/LevelEndPanels.h"
 #include "content/menus/MenuChannels.h"
 #include "content/menus/RacePanel.h"
@@ -49,8 +50,8 @@ void AddRaceScreen(IMenuManager& menu) {
     menu.doOnStart.Add(panel, &UIPanelInGame::DOOnStart);
     menu.onScoreUpdated.Add(panel, &UIPanelInGame::OnScoreUpdated);
 
-    menu.textComboCount = Kit::AddLabel(
-        canvas, "Congrats", {.anchor = Anchor::At(0.5F, 0.7F).Sized(800, 170), .size = Theme::kHugeText});
+    menu.textComboCount =
+        Kit::AddLabel(canvas, "Congrats", {.anchor = Anchor::At(0.5F, 0.7F).Sized(800, 170), .size = Theme::kHugeText});
     menu.textComboCount->style.upperCase = true;
 }
 
@@ -66,6 +67,7 @@ Ref<IMenuManager> AddInterfaceRoot() {
 
     AddRaceScreen(*menu);
     AddSettingsGear(root);
+    AddCohortPicker(root);
     AddCoinCounter(root);
     menu->uiConfettis = AddInterfaceConfetti(root, menu->UI_CAM);
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();

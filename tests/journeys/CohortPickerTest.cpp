@@ -1,0 +1,55 @@
+#include "engine/storage/StoredSettings.h"
+#include "framework/ab_tests/TXABTests.h"
+#include "support/JourneyTest.h"
+
+namespace Zelmor {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CohortPickerTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        Launch("--level 2 --coins 321 --flag DAILY_GIFT=0");
+        Do("until ready; wait 1");
+    }
+
+    void TapCorner(int times) {
+        for (int tap = 0; tap < times; ++tap) Do("tap CohortPicker");
+    }
+
+    void Confirm() {
+        Do("wait 1.1; tap CohortPicker");
+        EXPECT_EQ(State()["phase"], "boot");
+        Do("until ready; wait 1");
+    }
+};
+
+TEST_F(CohortPickerTest, AConfirmedChoiceRestartsTheGameWithItsProgress) {
+    Do("tap Settings; wait 0.6; tap Sound; tap Settings; wait 0.6");
+    TapCorner(10);
+    EXPECT_THAT(Buttons(), Not(Contains("NextCohort")));
+    TapCorner(1);
+    EXPECT_THAT(Buttons(), Not(Contains("CohortPicker"))) << "A twelfth hasty tap must not confirm";
+    Do("tap NextCohort; wait 0.3; tap NextCohort");
+    const Json before = State();
+    Confirm();
+    EXPECT_EQ(StoredSettings::GetString("ABCohort"), TXABTests::instance->GetRunningAbTest().at(1)->name);
+    for (const char* key : {"level", "coins", "skin"}) EXPECT_EQ(State()[key], before.at(key)) << key;
+
+    EXPECT_EQ(Do("events; race tidy")["phase"], "won");
+    EXPECT_EQ(Do("advance; state")["level"], 3);
+    EXPECT_THAT(Events("sound", "SOUND COIN"), Not(testing::IsEmpty()));
+}
+
+TEST_F(CohortPickerTest, WithNoRunningTestThereIsNothingToChoose) {
+    TXABTests::instance->RunningABTests.clear();
+    TapCorner(11);
+    Do("tap NextCohort");
+    Confirm();
+    EXPECT_EQ(StoredSettings::GetString("ABCohort", "unset"), "");
+}
+
+}  // namespace
+}  // namespace Zelmor
