@@ -101,7 +101,9 @@ void AddSpikes(const PropSite& site) {
 void AddCrates(const PropSite& site) {
     const auto stack = site.AddInLane("Crates", site.At());
     stack->SetLayer(Layers::Obstacle);
-    stack->AddComponent<Obstacle>();
+    const auto obstacle = stack->AddComponent<Obstacle>();
+    obstacle->bumpForce = -16;
+    obstacle->slowDown = 1;  // it would count once for each crate touched
     const auto activation = stack->AddComponent<RigidbodyActivation>();
     activation->rigidbody = stack->AddComponent<Rigidbody>();
     activation->hapticStrength = HAPTIC_STRENGTH::MEDIUM;

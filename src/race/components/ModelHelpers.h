@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "framework/scene_switches/SceneSwitches.h"
 
 // Small components that set a model up.
 namespace Zelmor {
@@ -38,5 +38,7 @@ public:
 };
 
 class EndScript : public Component {};
+
+class Destroyer : public DestroyerBase {};
 
 }  // namespace Zelmor

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/values/CurrentLevel.h"
 #include "race/GameManager.h"
@@ -56,6 +57,7 @@ void Level::InitLevel(float groundScale, MaterialPtr newMaterial, bool isPlayer,
         RemoveSea();
         return;
     }
+    if (fogColor) RenderSettings::Get().fogColor = *fogColor;
     if (const auto manager = BackgroundManager::OfVariant(backgroundManager))
         AddScenery(*manager, fogColor, objectColor);
     const auto keys = ChestRoomKeysManager::Instance();

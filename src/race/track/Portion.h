@@ -11,6 +11,11 @@ class Material;
 class MeshAlongSplineV2;
 using MaterialPtr = std::shared_ptr<Material>;
 
+struct LateralVector {
+    float left = 0;
+    float right = 0;
+};
+
 /// One piece of track: a centre line with its ground and props.
 class Portion : public Component {
 public:

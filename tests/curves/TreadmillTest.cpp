@@ -1,0 +1,81 @@
+#include "curves/CurveFixture.h"
+#include "curves/conveyor/Treadmill.h"
+
+namespace Zelmor {
+namespace {
+
+class TreadmillTest : public EngineTest {
+protected:
+    /// Ten long, with a part every two units.
+    static Ref<Treadmill> Belt(const std::function<void(Treadmill&)>& configure) {
+        return Spawn<Treadmill>([&](Treadmill& belt) {
+            belt.bezierCurve = StraightCurve({0, 10.5F});
+            belt.meshTemplate = {Block(1)};
+            configure(belt);
+        });
+    }
+
+    void Run(Treadmill& belt, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            belt.DoUpdate();
+        }
+    }
+};
+
+TEST_F(TreadmillTest, APartThatLeavesComesBackInAtTheOtherEnd) {
+    for (const float speed : {2.0F, -2.0F}) {
+        const auto belt = Belt([=](Treadmill& it) {
+            it.doAnimation = true;
+            it.AnimationSpeed = speed;
+        });
+        const auto before = belt->treadmillPartsList();
+        ASSERT_EQ(Count(before), 4);
+        const float middle = before[2]->Owner().Position().z;
+
+        Run(*belt, 15);  // half a place
+        EXPECT_NEAR(before[2]->Owner().Position().z - middle, speed / 2, 0.2F);
+
+        Run(*belt, 20);
+        const auto& after = belt->treadmillPartsList();
+        EXPECT_EQ(speed > 0 ? after.front() : after.back(), speed > 0 ? before.back() : before.front());
+    }
+}
+
+TEST_F(TreadmillTest, HidesPartsByItsPattern) {
+    for (const auto& [pattern, expected] :
+         {std::pair{"1,1,0", "11011"}, {"1.0", "10101"}, {"1, 1", "10101"}, {"", "00000"}}) {
+        const std::string list = pattern;
+        const auto belt = Belt([&](Treadmill& it) { it.hideObjectList = list; });
+        std::string shown;
+        for (const auto& part : belt->treadmillPartsList()) shown += part->Owner().IsActiveSelf() ? '1' : '0';
+        EXPECT_EQ(shown, expected) << pattern;
+    }
+}
+
+TEST_F(TreadmillTest, AWaveRipplesPartsInPlace) {
+    const auto belt = Belt([](Treadmill& it) {
+        it.bezierCurve->Owner().SetEulerAngles({0, 90, 0});
+        it.doWaveAnimation = true;
+        it.waveLength = 0;
+        it.waveSpeed = 90;
+    });
+    const SceneObject& part = belt->treadmillPartsList()[2]->Owner();
+    const Vector3 rest = part.Position();
+    Run(*belt, 61);
+    EXPECT_THAT(part.Position(), IsNear(rest - kUp, 0.02F));
+}
+
+TEST_F(TreadmillTest, ARowThatCannotAdvanceHasNoParts) {
+    for (const float gap : {-1.0F, -5.0F}) {
+        const auto belt = Belt([=](Treadmill& it) {
+            it.spawnDist = gap;
+            it.doAnimation = true;
+        });
+        Run(*belt, 2);
+        EXPECT_THAT(belt->treadmillPartsList(), testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace Zelmor

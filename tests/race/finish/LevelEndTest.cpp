@@ -1,0 +1,46 @@
+#include "content/Authored.h"
+#include "content/Listen.h"
+#include "content/track/Finish.h"
+#include "race/RaceTest.h"
+#include "race/finish/EndScoreCube.h"
+#include "race/finish/LevelEnd.h"
+#include "race/props/PhysicsCoin3D.h"
+#include "rewards/coins/RewardManager.h"
+
+namespace Zelmor {
+namespace {
+
+using testing::ElementsAre;
+using LevelEndTest = RaceTest;
+
+TEST(StairMultipliersTest, FollowThePlanksToSpare) {
+    EXPECT_THAT(LevelEnd::StairMultipliers(20, 2, 1, true), ElementsAre(1, 3, 6, 10, 15, 21, 42));
+    EXPECT_THAT(LevelEnd::StairMultipliers(5, 9, 3, true), ElementsAre(1, 3, 6));
+    EXPECT_THAT(LevelEnd::StairMultipliers(12, 9, 2, false), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(LevelEnd::StairMultipliers(2, 0, 3, false), testing::IsEmpty());
+}
+
+TEST_F(LevelEndTest, AWinnerWithoutPlanksIsPaidByTheLowestStair) {
+    Enter("empty_4");
+    EXPECT_EQ(Do("race idle")["phase"], "won");
+    EXPECT_EQ(RewardManager::CoinsEarned(), 1);
+}
+
+TEST_F(LevelEndTest, OneStairPaysAndTheTopOneOpensItsChest) {
+    Enter("planks_18,planks_18");
+    std::vector<bool> arrivals;
+    Listen(SceneObject::Create("Judge"), Authored<FinishChannels>().enteringFinishLine).Add([&](bool isPlayer) {
+        arrivals.push_back(isPlayer);
+    });
+    EXPECT_EQ(Do("race idle")["phase"], "won");
+    Do("wait 0.6");
+
+    const int prize = World::FindFirst<LevelEnd>()->endScoreCubeList().back()->scoreMultiplier;
+    EXPECT_EQ(prize, 12);
+    EXPECT_EQ(RewardManager::CoinsEarned(), prize);
+    EXPECT_EQ(Count(World::FindAll<PhysicsCoin3D>()), prize);
+    EXPECT_THAT(arrivals, ElementsAre(true));
+}
+
+}  // namespace
+}  // namespace Zelmor

@@ -1,0 +1,155 @@
+#include "curves/conveyor/Treadmill.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "race/RaceTest.h"
+#include "race/effects/TimedFXPoolObject.h"
+#include "race/hazards/BridgeFallingPart.h"
+#include "race/props/BoosterScript.h"
+#include "race/props/DangerActivation.h"
+#include "race/props/DiamondContainer.h"
+#include "race/props/Jetpack.h"
+#include "race/props/NewCoin3D.h"
+#include "race/props/Respawner.h"
+#include "rewards/chest_room/ChestRoomKeysManager.h"
+#include "rewards/coins/RewardManager.h"
+
+namespace Zelmor {
+namespace {
+
+class PropsTest : public RaceTest {
+protected:
+    static bool IsFlying() { return Runner().playerState == PLAYER_STATE::FLY; }
+    static float Speed() { return Runner().currentSpeed * 60; }
+};
+
+TEST_F(PropsTest, RidesCarryRacersWithoutPlanksOverWhatWouldStopThem) {
+    for (const std::string ride : {"jetpack", "toboggan", "pipe"}) {
+        SCOPED_TRACE(ride);
+        Start(ride + ",empty_8", "--opponents 1");
+        const Ref<Opponent> opponent = World::FindFirst<Opponent>();
+        RunUntil([&] { return IsFlying() && opponent->playerState == PLAYER_STATE::FLY; });
+        const float boardedAt = Runner().totalDistance;
+
+        RunUntil([] { return !IsFlying(); });
+        const float leftAt = Runner().totalDistance;
+        EXPECT_GT(leftAt, boardedAt + 12);
+        Do("wait 0.5");
+        EXPECT_GT(Runner().totalDistance, leftAt + 3);
+
+        RunTo(StartOf(1));
+        EXPECT_TRUE(Runner().IsActive());
+        EXPECT_TRUE(opponent->IsActive());
+    }
+}
+
+TEST_F(PropsTest, AJetpackLandsOnItsOwnStretchOfATrackThatTurnsBack) {
+    Start("empty_8,empty_8,empty_8,empty_8,corner_left,corner_left,jetpack");
+    RunUntil(IsFlying);
+    RunUntil([] { return !IsFlying(); });
+    EXPECT_NEAR(Runner().totalDistance, StartOf(6) + 24, 0.5F);
+}
+
+TEST_F(PropsTest, ARacerThatLostOnASlideIsNotThrownOutOfIt) {
+    Start("pipe");
+    RunUntil(IsFlying);
+    const float boardedAt = Runner().totalDistance;
+    Race().OnGameOver("");
+    Do("wait 3");
+    EXPECT_EQ(Runner().totalDistance, boardedAt);
+    EXPECT_NE(Runner().playerState, PLAYER_STATE::RUN);
+}
+
+TEST_F(PropsTest, ABoosterSpeedsUpAndLeavesATrailForAWhile) {
+    Start("booster,empty_8");
+    RunTo(StartOf(0) + 6);
+    EXPECT_GT(Speed(), 9);
+    EXPECT_TRUE(Runner().Owner().GetComponentInChildren<TimedFXPoolObject>());
+    Do("wait 2.3");
+    EXPECT_NEAR(Speed(), 7, 0.5F);
+    EXPECT_FALSE(Runner().Owner().GetComponentInChildren<TimedFXPoolObject>());
+}
+
+TEST_F(PropsTest, CoinsCountOnceAndOnlyForThePlayer) {
+    for (const auto& [options, coins] : {std::pair{"--opponents 3", 5}, {"--flag LESS_COINS_BONUS_LEVEL=1", 3}}) {
+        Start("coins_5", std::string(options) + " --flag PROG_SKIN_END_AND_CHEST=0");
+        RunTo(StartOf(1));
+        EXPECT_EQ(RewardManager::CoinsEarned(), coins) << options;
+        EXPECT_FALSE(World::FindFirst<NewCoin3D>());
+    }
+}
+
+TEST_F(PropsTest, AKeyTakesThePlaceOfACoin) {
+    Start("coins_5");
+    RunTo(StartOf(1));
+    Do("wait 1.5");
+    EXPECT_EQ(ChestRoomKeysManager::CurrentKeys(), 1);
+}
+
+TEST_F(PropsTest, DiamondsFlyOff) {
+    Start("diamonds");
+    RunTo(StartOf(1));
+    const auto diamonds = World::FindAll<DiamondContainer>();
+    ASSERT_EQ(Count(diamonds), 3);
+    for (const auto& diamond : diamonds) EXPECT_GT(diamond->t->Position().y, 5);
+}
+
+TEST_F(PropsTest, CratesTripARacerAndTopple) {
+    Start("crates,empty_8");
+    const Ref<SceneObject> topCrate = World::FindObject("Crates")->Children().back();
+    RunTo(StartOf(0) + 4);
+    RunUntil([] { return Speed() < -5; });
+    RunTo(StartOf(2));
+    EXPECT_TRUE(Runner().IsActive());
+    EXPECT_LT(topCrate->Position().y, 1);
+}
+
+TEST_F(PropsTest, SpikesKillUnlessALadderSpansThem) {
+    Enter("planks_12,spikes");
+    EXPECT_EQ(Do("race idle")["phase"], "lost");
+    EXPECT_NEAR(Runner().totalDistance, StartOf(1) + 5, 1);
+
+    Enter("planks_12,spikes");
+    EXPECT_EQ(Do("race tidy")["phase"], "won");
+}
+
+TEST_F(PropsTest, AKillZoneKills) {
+    Start("empty_8");
+    const auto zone = SceneObject::Create("Zone");
+    zone->SetLayer(Layers::Respawner);
+    zone->AddComponent<BoxCollider>(Vector3(4), kForward * 8.0F)->SetTrigger(true);
+    zone->AddComponent<Respawner>();
+    Do("until lost 3");
+}
+
+TEST_F(PropsTest, ABridgeBearsARunnerAndFallsBehindIt) {
+    Start("bridge,empty_8");
+    const auto boards = World::FindAll<BridgeFallingPart>();
+    ASSERT_EQ(Count(boards), 8);
+    RunTo(StartOf(2));
+    EXPECT_TRUE(Runner().IsActive());
+    for (const auto& board : boards) EXPECT_LT(board->Owner().Position().y, -1);
+}
+
+TEST_F(PropsTest, AConveyorMoves) {
+    Enter("conveyor");
+    const SceneObject& slat = World::FindFirst<Treadmill>()->treadmillPartsList()[3]->Owner();
+    const Vector3 before = slat.Position();
+    Do("wait 0.5");
+    EXPECT_NEAR(slat.Position().z - before.z, 1.5F, 0.2F);
+}
+
+TEST_F(PropsTest, PropsWaitForTheirLevels) {
+    const auto present = [this](int level) {
+        Launch("--portions booster,spikes,jetpack --level " + std::to_string(level));
+        Do("until ready; wait 0.1");
+        return std::string(World::FindFirst<BoosterScript>() ? "booster " : "") +
+               (World::FindFirst<DangerActivation>() ? "spikes " : "") + (World::FindFirst<Jetpack>() ? "jetpack" : "");
+    };
+    EXPECT_EQ(present(2), "");
+    EXPECT_EQ(present(3), "booster ");
+    EXPECT_EQ(present(10), "booster spikes ");
+    EXPECT_EQ(present(11), "booster spikes jetpack");
+}
+
+}  // namespace
+}  // namespace Zelmor
