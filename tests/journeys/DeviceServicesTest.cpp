@@ -57,6 +57,8 @@ TEST_F(DeviceServicesTest, SoundStartsOffAndItsSwitchOutlivesAQuitDuringBoot) {
 
 TEST_F(DeviceServicesTest, OnlyAnOldDeviceIsSparedFramesVibrationAndPixels) {
     Launch("--system-level 26");
+    Do("until ready; tap Settings; wait 0.5; tap Vibration; wait 0.5; tap 0.5 0.5");
+    ASSERT_TRUE(*HapticHelper::vibrationEnabled);
     RaceOnSlowDisplay();
     const float usualResolution = RenderSettings::Get().resolutionScale;
     EXPECT_EQ(ResolutionOfNextLevel(), usualResolution);

@@ -1,5 +1,4 @@
 #include "content/Authored.h"
-#include "content/framework/FlowChannels.h"
 #include "content/shop/Skins.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
@@ -26,7 +25,7 @@ TEST_F(RacerLabelsTest, EveryRacerHasOneAndThePlayersFollowsAChangeOfSkin) {
     }
 
     const Ref<Player> before = GameManager::instance->GetPlayer();
-    Authored<FlowChannels>().skinUpdated->Raise(Authored<Skins>().forCoins.back());
+    Authored<Skins>().forCoins.back()->SetIsUsed(true);
     Do("wait 0.1; tap 0.5 0.3; until racing; wait 2");
     ASSERT_FALSE(before);
     const SceneObject& label = labels.front()->Owner();
