@@ -27,7 +27,8 @@ Ref<T> FirstWithId(const std::vector<Ref<T>>& assets, int id) {
 template <class T>
 std::vector<Ref<T>> AllWhere(const std::vector<Ref<T>>& assets, const auto& passes) {
     std::vector<Ref<T>> found;
-    std::ranges::copy_if(assets, std::back_inserter(found), [&](const Ref<T>& asset) { return asset && passes(*asset); });
+    std::ranges::copy_if(assets, std::back_inserter(found),
+                         [&](const Ref<T>& asset) { return asset && passes(*asset); });
     return found;
 }
 

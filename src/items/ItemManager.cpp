@@ -12,7 +12,8 @@ namespace {
 template <class T>
 std::vector<Ref<T>> LoadAllOrWarn(std::string_view noun) {
     std::vector<Ref<T>> assets = Resources::LoadAll<T>(Catalogue::kFolder);
-    if (assets.empty()) Log::Warning("There is no {} in your game ! Please verify that everything is setup correctly", noun);
+    if (assets.empty())
+        Log::Warning("There is no {} in your game ! Please verify that everything is setup correctly", noun);
     return assets;
 }
 

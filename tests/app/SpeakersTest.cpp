@@ -1,7 +1,6 @@
-#include "app/Speakers.h"
-
 #include <gmock/gmock.h>
 
+#include "app/Speakers.h"
 #include "engine/audio/AudioClip.h"
 #include "support/ExpectedLog.h"
 

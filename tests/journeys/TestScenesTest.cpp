@@ -1,5 +1,4 @@
 #include "content/test_scenes/TestScenes.h"
-
 #include "support/JourneyTest.h"
 
 namespace Zelmor {
@@ -19,8 +18,7 @@ TEST_P(TestScenesTest, SurvivesTheMonkey) {
     Do("monkey 60");
 }
 
-INSTANTIATE_TEST_SUITE_P(, TestScenesTest, testing::ValuesIn(TestScenes()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, TestScenesTest, testing::ValuesIn(TestScenes()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Zelmor

@@ -1,9 +1,8 @@
-#include "tools/ScreenIconShooter.h"
-
 #include <fstream>
 
 #include "engine/render/Bitmap.h"
 #include "support/JourneyTest.h"
+#include "tools/ScreenIconShooter.h"
 
 namespace Zelmor {
 namespace {

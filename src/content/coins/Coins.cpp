@@ -9,15 +9,15 @@
 #include "content/menus/Screens.h"
 #include "content/progression/ProgressionChannels.h"
 #include "content/rewards/RewardArt.h"
+#include "content/track/Props.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/feedback/HapticHelper.h"
 #include "framework/utilities/Layers.h"
 #include "items/currencies/CurrencyCounter.h"
 #include "rewards/coins/RewardManager.h"
 #include "rewards/coins/UICollectRewardContainer.h"
 #include "ui/coins/CoinUI.h"
-#include "content/track/Props.h"
-#include "engine/render/MeshRenderer.h"
 #include "ui/coins/CoinUiParent.h"
 
 namespace Zelmor {
@@ -57,7 +57,8 @@ struct CoinAssets {
 
 /// Returns the middle of its icon, as an object that stays still while the icon jumps.
 Ref<SceneObject> AddBalance(Kit::Parent screen) {
-    const Kit::Counter parts = Kit::AddCounter(screen, "Coins", Kit::Icons().coin, Anchor::TopRight(140, 100).Sized(220, 76));
+    const Kit::Counter parts =
+        Kit::AddCounter(screen, "Coins", Kit::Icons().coin, Anchor::TopRight(140, 100).Sized(220, 76));
     const auto counter = parts.object->AddComponent<CurrencyCounter>();
     counter->icon = parts.icon;
     counter->amount = parts.label;
@@ -83,7 +84,8 @@ Ref<CoinUiParent> AddHolder(const Ref<Canvas>& screen) {
 
 void AddPrize(UICollectRewardContainer& popup, Kit::Parent body) {
     const auto prize = Kit::AddNode(body, "Prize", Anchor::Center(0, 290));
-    popup.imageRadialRayon = Kit::AddImage(prize, "Rays", Kit::Shapes().rays, Theme::kGold, Anchor::Center().Sized(1000));
+    popup.imageRadialRayon =
+        Kit::AddImage(prize, "Rays", Kit::Shapes().rays, Theme::kGold, Anchor::Center().Sized(1000));
     Kit::AddImage(prize, "Glow", Kit::Shapes().glow, kWhite.WithAlpha(0.7F), Anchor::Center().Sized(640));
     popup.rewardIcon = Kit::AddIcon(prize, "Reward", Authored<RewardArt>().coinHeap, Anchor::Center(0, 30).Sized(400));
     popup.textCountCoins = Kit::AddLabel(prize, "Count", {"", Anchor::Center(0, -240), Theme::kHugeText});
@@ -123,8 +125,10 @@ void AddCoinCounter(Kit::Parent parent) {
     Listen(host, channels.collectCoin).Add(manager, &RewardManager::OnCollectCoin);
     Listen(host, channels.coinsClaimed).Add(manager, &RewardManager::OnClickedClaimCoin);
     Listen(host, channels.coinCountedUp).Add(&HapticHelper::LightImpact);
-    Listen(host, Authored<ProgressionChannels>().timedEventRefreshed).Add(manager, &RewardManager::OnTemporaryEventsRefreshed);
-    Listen(host, Authored<FlowChannels>().onMainSceneWillBeReload).Add(manager, &RewardManager::OnMainSceneWillBeReloaded);
+    Listen(host, Authored<ProgressionChannels>().timedEventRefreshed)
+        .Add(manager, &RewardManager::OnTemporaryEventsRefreshed);
+    Listen(host, Authored<FlowChannels>().onMainSceneWillBeReload)
+        .Add(manager, &RewardManager::OnMainSceneWillBeReloaded);
 }
 
 Ref<SceneObject> CoinTarget() {

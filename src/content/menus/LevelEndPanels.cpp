@@ -96,7 +96,8 @@ Ref<UIPanelSuccess> AddSuccessPanel(Kit::Parent canvas) {
     const auto body = Furnish(panel, "LEVEL COMPLETE!");
     panel->useRewardManager = Authored<CoinChannels>().useRewardManager;
     panel->useResetButton = Authored<MenuValues>().useResetButton;
-    panel->buttonNextLevel = AddWayOn(body, "Next", "NEXT", Kit::Icons().play, Authored<FlowChannels>().nextLevelClicked);
+    panel->buttonNextLevel =
+        AddWayOn(body, "Next", "NEXT", Kit::Icons().play, Authored<FlowChannels>().nextLevelClicked);
     AddEmblem(panel->buttonNextLevel->Owner(), "🏆", Theme::kGold);
     AddClaimPopups(panel, body);
     panel->uiButtonReset = AddReplayButton(body);

@@ -44,7 +44,8 @@ Ref<UIGridStepToBonusElement> AddDot(Kit::Parent line, int index) {
     dot->iconCurrentPosition = Kit::AddIcon(disc.object, "Here", Kit::Icons().play, Anchor::Fill(14));
     dot->iconCurrentPosition->color = Theme::kPlain;
     dot->imageIconBonus = Kit::AddIcon(disc.object, "Bonus", EmojiSprite("💎"), Anchor::Fill(16));
-    dot->textBonus = Kit::AddLabel(disc.object, "Bonus Label", {"", Anchor::Bottom(-22).Sized(220, 0), 36, Theme::kGold});
+    dot->textBonus =
+        Kit::AddLabel(disc.object, "Bonus Label", {"", Anchor::Bottom(-22).Sized(220, 0), 36, Theme::kGold});
     return dot;
 }
 

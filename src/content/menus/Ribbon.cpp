@@ -11,7 +11,8 @@ constexpr float kWidth = 1800;  // its ends stay off the widest screen
 constexpr float kHeight = 210;
 
 struct RibbonArt {
-    SpritePtr streak = SpritePainter::Paint({128, 176}, {{Shapes2D::Polygon({{-60, -87}, {0, -87}, {60, 87}, {0, 87}})}});
+    SpritePtr streak =
+        SpritePainter::Paint({128, 176}, {{Shapes2D::Polygon({{-60, -87}, {0, -87}, {60, 87}, {0, 87}})}});
 };
 
 Ref<SceneObject> AddReflections(Kit::Parent ribbon) {

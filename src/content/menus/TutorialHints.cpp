@@ -37,9 +37,9 @@ Ref<TutoLiveInGameTemplateInterface> CreateHint(const std::string& text) {
 
     auto hint = root->AddComponent<TutoLiveInGameTemplateInterface>();
     Create(hint->tutoTexts, "Menus/Hints/" + text).value = {text};
-    hint->textStandard = Kit::AddLabel(
-        card.object, "Text",
-        {.anchor = Anchor::Fill(250, 40, 20, 34), .size = kHintText, .color = Theme::kInk, .wrap = true});
+    hint->textStandard =
+        Kit::AddLabel(card.object, "Text",
+                      {.anchor = Anchor::Fill(250, 40, 20, 34), .size = kHintText, .color = Theme::kInk, .wrap = true});
     hint->onShown.Add(AddTappingHand(card.object, Anchor::Left(140, -8)), &TutoContainer::ShowTuto);
     return hint;
 }
@@ -57,7 +57,8 @@ Ref<UITutoContainer> AddInstruction(Kit::Parent parent, std::string name, const 
     instruction->canvasGroup = group;
     instruction->useButtonToStart = Authored<SharedValues>().useButtonStart;
     instruction->imageBack = Kit::AddImage(group->Owner(), "Plate", Kit::Shapes().pill, Theme::kInk.WithAlpha(0.7F));
-    instruction->text = Kit::AddLabel(group->Owner(), "Text", {.anchor = Anchor::Fill(50, 50, 0, 0), .size = kHintText});
+    instruction->text =
+        Kit::AddLabel(group->Owner(), "Text", {.anchor = Anchor::Fill(50, 50, 0, 0), .size = kHintText});
     instruction->text->style.upperCase = true;
     return instruction;
 }

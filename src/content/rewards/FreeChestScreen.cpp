@@ -55,7 +55,8 @@ Ref<SceneObject> AddWinnings(FreeChest& module) {
 }
 
 Ref<SceneObject> AddOpenControl(const Ref<FreeChest>& module) {
-    const auto control = Kit::AddImage(module->Owner(), "Open", nullptr, kClear, Anchor::Center(0, -150).Sized(900, 1200));
+    const auto control =
+        Kit::AddImage(module->Owner(), "Open", nullptr, kClear, Anchor::Center(0, -150).Sized(900, 1200));
     Kit::AddLabel(control->Owner(), "Label", {"TAP TO OPEN", Anchor::Bottom(140), Theme::kTitleText});
     Kit::MakeButton(control)->onClick.Add(module, &FreeChest::Play);
     return control->Owner();
@@ -66,14 +67,16 @@ Ref<SceneObject> AddOpenControl(const Ref<FreeChest>& module) {
 Ref<RVModule> AddFreeChest(const Ref<RVWrapper>& wrapper) {
     const auto chest = Kit::AddNode(wrapper->canvas, "FreeChest")->AddComponent<FreeChest>();
     chest->data = Authored<RewardPacks>().freeChest;
-    const auto refusal = DressModule(chest, "FREE CHEST", "GET x3", RewardedVideoType::MultiplyReward, Color::Hex(0x14B8A6));
+    const auto refusal =
+        DressModule(chest, "FREE CHEST", "GET x3", RewardedVideoType::MultiplyReward, Color::Hex(0x14B8A6));
     refusal->OnClicked.Add(chest, &FreeChest::TurnDownRV);
     refusal->OnClicked.Add(chest->buttonHub, &ButtonHub::Hide);
     AddChest(*chest);
 
     const auto listener = chest->Owner().AddComponent<RVModuleListener>();
     listener->module = chest;
-    listener->displayPairs = {{AddOpenControl(chest), RVModuleState::Idle}, {AddWinnings(*chest), RVModuleState::Complete}};
+    listener->displayPairs = {{AddOpenControl(chest), RVModuleState::Idle},
+                              {AddWinnings(*chest), RVModuleState::Complete}};
     return chest;
 }
 

@@ -22,7 +22,9 @@ public:
         layers.push_back({std::move(shape), color});
         return *this;
     }
-    Drawing& Inked(const Shape2D& shape, Color color) { return Fill(Grown(shape, 3.5F), Theme::kInk).Fill(shape, color); }
+    Drawing& Inked(const Shape2D& shape, Color color) {
+        return Fill(Grown(shape, 3.5F), Theme::kInk).Fill(shape, color);
+    }
     /// With a darker lower lip.
     Drawing& Raised(const Shape2D& shape, Color color, Color lip) {
         return Inked(shape, lip).Fill(Intersection(shape, Moved(shape, {0, 4})), color);
@@ -52,7 +54,8 @@ void DrawPile(Drawing& drawing, Vector2 foot, int count) {
     constexpr Vector2 kCoin{40, 12};
     for (int index = 0; index < count; ++index) {
         const Vector2 at = foot + Vector2(index % 2 == 0 ? -1.5F : 1.5F, 14.5F * static_cast<float>(index));
-        drawing.Raised(Box(kCoin, 5, at), Theme::kGold, kDarkGold).Fill(Box({13, 3}, 1.5F, at + Vector2(-8, 2)), kPaleGold);
+        drawing.Raised(Box(kCoin, 5, at), Theme::kGold, kDarkGold)
+            .Fill(Box({13, 3}, 1.5F, at + Vector2(-8, 2)), kPaleGold);
     }
 }
 
@@ -82,7 +85,8 @@ SpritePtr PaintCoinHeap() {
 
 SpritePtr PaintKey() {
     const Shape2D bow = Without(Circle(25, {-35, 0}), Circle(11, {-37, 0}));
-    const Shape2D key = Union({bow, Box({76, 16}, 6, {23, 0}), Box({12, 26}, 4, {50, -12}), Box({12, 22}, 4, {30, -10})});
+    const Shape2D key =
+        Union({bow, Box({76, 16}, 6, {23, 0}), Box({12, 26}, 4, {50, -12}), Box({12, 22}, 4, {30, -10})});
     return Drawing().Raised(Turned(key, -40), Theme::kGold, kDarkGold).Paint(160);
 }
 
@@ -134,7 +138,8 @@ SpritePtr PaintWheelIcon() {
     Drawing drawing;
     drawing.Fill(Grown(disc, 8), Theme::kInk);
     for (int index = 0; index < 8; ++index) {
-        drawing.Fill(Intersection(disc, Turned(wedge, 45 * static_cast<float>(index))), kColors[index % kColors.size()]);
+        drawing.Fill(Intersection(disc, Turned(wedge, 45 * static_cast<float>(index))),
+                     kColors[index % kColors.size()]);
     }
     return drawing.Fill(Circle(16), Theme::kInk).Fill(Circle(9), kWhite).Paint(128);
 }

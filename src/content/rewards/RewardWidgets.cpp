@@ -22,7 +22,8 @@ namespace {
 AnimatorControllerPtr MakeButtonMotion() {
     auto motion = std::make_shared<AnimatorController>();
     motion->AddClip("Rest", 1).Scale("", Keys({{0, kOne}}));
-    motion->AddClip("Throb", 1.1F, AnimationClip::Wrap::Loop).Scale("", Keys({{0, kOne}, {0.5F, Vector3(1.05F)}, {1, kOne}}));
+    motion->AddClip("Throb", 1.1F, AnimationClip::Wrap::Loop)
+        .Scale("", Keys({{0, kOne}, {0.5F, Vector3(1.05F)}, {1, kOne}}));
     motion->AddClip("Held", 1).Scale("", Keys({{0, Vector3(0.96F)}}));
     motion->AddTransition({.to = "Held", .when = Condition::Trigger("Pressed")});
     motion->AddTransition({.from = "Held", .to = "Rest", .when = Condition::Trigger("Released")});
@@ -40,8 +41,8 @@ struct WidgetAssets {
     WidgetAssets() {
         Create(spin, "Animations/Loading Spin").rotate = {.toggle = true, .rotate = {0, 0, -360}};
         spin->loop = true;
-        Create(pop, "Animations/Prize Pop").scale = {
-            .toggle = true, .xyzData = FloatData::Along({{0, 0}, {0.5F, 1.15F}, {0.8F, 1}})};
+        Create(pop, "Animations/Prize Pop").scale = {.toggle = true,
+                                                     .xyzData = FloatData::Along({{0, 0}, {0.5F, 1.15F}, {0.8F, 1}})};
         pop->duration = 0.6F;
     }
 
@@ -67,7 +68,8 @@ Ref<Shine> AddShine(const Kit::ButtonParts& parts) {
     const auto lane = Kit::AddNode(window, "Lane", Anchor::Center().Sized(2000, 100));
     const auto sweep = Kit::AddNode(window, "Sweep", Anchor::Center().Sized(100));
     Kit::AddImage(sweep, "Streak", nullptr, kWhite.WithAlpha(0.3F), Anchor::Center().Sized(60, 300))
-        ->Owner().SetLocalEulerAngles({0, 0, -20});
+        ->Owner()
+        .SetLocalEulerAngles({0, 0, -20});
     const auto shine = sweep->AddComponent<Shine>();
     shine->mainRectTransform = RectTransform::Of(*lane);
     shine->timeOfTravel = 2.2F;
@@ -142,8 +144,8 @@ Anchor ModuleRefusalPlace() {
     return Anchor::Center(0, -775);
 }
 
-Ref<ButtonStandard> DressModule(const Ref<RVModule>& module, std::string title, std::string offer, RewardedVideoType type,
-                                Color backdrop) {
+Ref<ButtonStandard> DressModule(const Ref<RVModule>& module, std::string title, std::string offer,
+                                RewardedVideoType type, Color backdrop) {
     SceneObject& screen = module->Owner();
     AddBackdrop(screen, backdrop);
     Kit::AddBanner(screen, "Banner", std::move(title), Anchor::Center(0, 710).Sized(800, 150));

@@ -30,8 +30,8 @@ void AddButtonGroup(ButtonHub& hub, std::string_view name, std::vector<Ref<Butto
 Anchor ModuleButtonPlace();
 Anchor ModuleRefusalPlace();
 /// Gives a module its backdrop, its title, and a hub with the video offer. Returns the refusal, to be bound.
-Ref<ButtonStandard> DressModule(const Ref<RVModule>& module, std::string title, std::string offer, RewardedVideoType type,
-                                Color backdrop);
+Ref<ButtonStandard> DressModule(const Ref<RVModule>& module, std::string title, std::string offer,
+                                RewardedVideoType type, Color backdrop);
 
 /// Rays that turn for ever.
 Ref<Image> AddTurningRays(Kit::Parent parent, Color color, const Anchor& anchor);

@@ -20,8 +20,8 @@ constexpr int kLampCount = 24;
 
 /// A sector that starts at its object's right: a radial fill starts at the top.
 Ref<Image> AddSector(Kit::Parent parent, std::string name) {
-    const auto sector =
-        Kit::AddImage(parent, std::move(name), Authored<RewardArt>().wheelDisc, kWhite, Anchor::Center().Sized(kSlicesDiameter));
+    const auto sector = Kit::AddImage(parent, std::move(name), Authored<RewardArt>().wheelDisc, kWhite,
+                                      Anchor::Center().Sized(kSlicesDiameter));
     sector->fillMethod = FillMethod::Radial;
     sector->fillReversed = true;
     sector->Owner().SetLocalEulerAngles({0, 0, -90});
@@ -85,7 +85,8 @@ struct WheelAssets {
 
 Ref<SceneObject> AddRim(Kit::Parent parent, const WheelOfFortuneVisualData& look) {
     const SpritePtr& disc = Authored<RewardArt>().wheelDisc;
-    const Ref<SceneObject> rim = Kit::AddImage(parent, "Rim", disc, Theme::kInk, Anchor::Center().Sized(kDiameter))->Owner();
+    const Ref<SceneObject> rim =
+        Kit::AddImage(parent, "Rim", disc, Theme::kInk, Anchor::Center().Sized(kDiameter))->Owner();
     Kit::AddImage(rim, "Border", disc, look.outterBorderColor, Anchor::Fill(Theme::kOutline + 1));
     Kit::AddImage(rim, "Background", disc, look.backgroundColor, Anchor::Fill(kRimWidth - 14));
     return rim;
@@ -94,7 +95,8 @@ Ref<SceneObject> AddRim(Kit::Parent parent, const WheelOfFortuneVisualData& look
 Ref<Animator> AddLamps(Kit::Parent rim) {
     const auto lamps = Kit::AddNode(rim, "Lamps");
     for (int index = 0; index < kLampCount; ++index) {
-        const Vector3 at = Euler({0, 0, 360.0F / kLampCount * static_cast<float>(index)}) * kRight * (kDiameter / 2 - 28);
+        const Vector3 at =
+            Euler({0, 0, 360.0F / kLampCount * static_cast<float>(index)}) * kRight * (kDiameter / 2 - 28);
         Kit::AddImage(lamps, "Lamp", Kit::Shapes().circle, kWhite, Anchor::Center(at.x, at.y).Sized(26));
     }
     return lamps->AddComponent<Animator>(Authored<WheelAssets>().lampsMotion);
@@ -114,8 +116,9 @@ void AddDial(const Ref<RVModule>& module) {
     visual->canvasGroupBackground = RectTransform::Of(*rim);
     visual->lampsAnimator = AddLamps(rim);
     visual->sliceRoot = Kit::AddNode(dial, "Slices");
-    visual->cursorRoot =
-        Kit::AddImage(dial, "Cursor", Authored<RewardArt>().wheelCursor, assets.look->cursorColor, Anchor::Center().Sized(400))->Owner();
+    visual->cursorRoot = Kit::AddImage(dial, "Cursor", Authored<RewardArt>().wheelCursor, assets.look->cursorColor,
+                                       Anchor::Center().Sized(400))
+                             ->Owner();
     visual->cursorRoot->SetLocalEulerAngles({0, 0, 22.5F});
     visual->particlesReward = AddStarBurst(dial, Anchor::Center());
 }

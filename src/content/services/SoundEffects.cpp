@@ -29,8 +29,13 @@ SoundEffects::SoundEffects() {
     Publish(Sounds::kCoin, {{0, kD6, 0.07F, 0.13F}, {0.045F, kG6, 0.16F, 0.13F}});
     Publish(Sounds::kUpgrade, {{0, kC5, 0.2F}, {0.06F, kE5, 0.2F}, {0.12F, kG5, 0.2F}, {0.18F, kC6, 0.4F}});
     Publish(Sounds::kKeyInGame, {{0, kA5, 0.15F, 0.25F}, {0.07F, kD6, 0.15F, 0.22F}, {0.14F, kG6, 0.4F, 0.2F}});
-    Publish(Sounds::kFanfare, {{0, kG5, 0.16F}, {0.11F, kG5, 0.16F}, {0.22F, kA5, 0.2F}, {0.36F, kC5, 0.8F, 0.2F},
-                               {0.36F, kG5, 0.8F, 0.14F}, {0.38F, kC6, 0.8F, 0.22F}, {0.41F, kE6, 0.8F, 0.14F}});
+    Publish(Sounds::kFanfare, {{0, kG5, 0.16F},
+                               {0.11F, kG5, 0.16F},
+                               {0.22F, kA5, 0.2F},
+                               {0.36F, kC5, 0.8F, 0.2F},
+                               {0.36F, kG5, 0.8F, 0.14F},
+                               {0.38F, kC6, 0.8F, 0.22F},
+                               {0.41F, kE6, 0.8F, 0.14F}});
 
     // The key popup plays these three in turn, and they build one chord.
     Publish(Sounds::kOneKey, {{0, kC5, 0.35F, 0.35F}});

@@ -21,15 +21,27 @@ MeshPtr ReadShape(const DataNode& name, int sides) {
     using Maker = MeshPtr (*)(int sides);
     return name.OneOf<Maker>({
         {"ball", [](int sides) { return Sphere(0.5F, sides); }},
-        {"dome", [](int sides) { return Scaled(Dome(0.5F, sides), {1, 2, 1}); }},
-        {"pill", [](int) { return Scaled(Capsule(0.5F, 3), {1, 1.0F / 3, 1}); }},
+        {"dome",
+         [](int sides) {
+             return Scaled(Dome(0.5F, sides), {1, 2, 1});
+         }},
+        {"pill",
+         [](int) {
+             return Scaled(Capsule(0.5F, 3), {1, 1.0F / 3, 1});
+         }},
         {"tube", [](int sides) { return Cylinder(0.5F, 1, sides); }},
         {"bucket", [](int sides) { return TaperedCylinder(0.5F, 0.35F, 1, sides); }},
         {"cone", [](int sides) { return Cone(0.5F, 1, sides); }},
-        {"ring", [](int sides) { return Scaled(Torus(0.43F, 0.07F, sides), {1, 1 / 0.14F, 1}); }},
+        {"ring",
+         [](int sides) {
+             return Scaled(Torus(0.43F, 0.07F, sides), {1, 1 / 0.14F, 1});
+         }},
         {"box", [](int) { return RoundedBox(kOne, 0.16F, 2); }},
         {"star", [](int) { return Extrude(StarOutline(5, 0.5F, 0.24F), 1); }},
-        {"fin", [](int) { return Extrude({{0.5F, -0.5F}, {0.15F, 0.15F}, {-0.5F, 0.5F}, {-0.3F, -0.5F}}, 1); }},
+        {"fin",
+         [](int) {
+             return Extrude({{0.5F, -0.5F}, {0.15F, 0.15F}, {-0.5F, 0.5F}, {-0.3F, -0.5F}}, 1);
+         }},
     })(sides);
 }
 

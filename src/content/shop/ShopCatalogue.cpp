@@ -61,7 +61,8 @@ ShopCatalogue::ShopCatalogue() {
     CategoryData& pages = Create(category, "Settings/Skins");
     pages.colorsData = ReadColors(file["colors"]);
     pages.categoryTemplate = Authored<ShopPages>().category;
-    pages._CurrencySubCat = CreatePage<CurrencySubCat>(1, "CLASSIC", coinPayment, skins.forCoins, values.coinSkinsOffered);
+    pages._CurrencySubCat =
+        CreatePage<CurrencySubCat>(1, "CLASSIC", coinPayment, skins.forCoins, values.coinSkinsOffered);
     pages._RVSubCat = CreatePage<RVSubCat>(2, "SPECIAL", videoPayment, skins.forVideos, values.videoSkinsOffered);
     pages._ChestRoomSubCat =
         CreatePage<ChestRoomSubCat>(3, "EPIC", chestRoomPayment, skins.forChests, values.chestRoomSkinsOffered);

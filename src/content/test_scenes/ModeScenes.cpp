@@ -63,9 +63,8 @@ Ref<LineRenderer> AddFlatLine(std::string name, float width, MaterialPtr materia
 
 /// Dark, with a white kerb on each side.
 MaterialPtr Tarmac() {
-    const Bitmap across = Bitmap::Paint({1, 32}, [](Vector2 at) {
-        return std::abs(at.y - 0.5F) > 0.4F ? kWhite : Color::Hex(0x565C9C);
-    });
+    const Bitmap across =
+        Bitmap::Paint({1, 32}, [](Vector2 at) { return std::abs(at.y - 0.5F) > 0.4F ? kWhite : Color::Hex(0x565C9C); });
     return Material::Unlit(kWhite, Blend::Opaque, Texture::Create(across, {.repeats = true}));
 }
 

@@ -119,7 +119,8 @@ public:
         isSprinting = false;
         isLimp = true;
         runner->ActiveRagdoll();
-        for (const auto& limb : runner->ragdollRigidbodies) limb->SetVelocity(kUp * 4.0F + Random::Stream().OnUnitSphere() * 2.5F);
+        for (const auto& limb : runner->ragdollRigidbodies)
+            limb->SetVelocity(kUp * 4.0F + Random::Stream().OnUnitSphere() * 2.5F);
     }
 
     void Respawn() {

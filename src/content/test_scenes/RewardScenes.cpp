@@ -16,6 +16,7 @@
 #include "engine/canvas/text/Emoji.h"
 #include "engine/render/Camera.h"
 #include "framework/ab_tests/ABTestHandlerInterface.h"
+#include "framework/time/Delay.h"
 #include "items/currencies/Currency.h"
 #include "rewards/buttons/ButtonHub.h"
 #include "rewards/chest_room/ChestRoom.h"
@@ -27,7 +28,6 @@
 #include "ui/effects/BackgroundEffects.h"
 #include "ui/effects/ConfettiGameOver.h"
 #include "ui/effects/ITextScoreInGame.h"
-#include "framework/time/Delay.h"
 #include "ui/effects/UIConfettis.h"
 
 namespace Zelmor {
@@ -61,7 +61,8 @@ void PutUnderPopups(const Scenery::ButtonBoard& board) {
 
 template <class ViewType>
 Ref<ViewType> AddEndView(std::string title) {
-    const Kit::Dialog dialog = Kit::AddDialog(AddScreen({}, title, ScreenOrder::kPopup)->Owner(), "View", {.title = title});
+    const Kit::Dialog dialog =
+        Kit::AddDialog(AddScreen({}, title, ScreenOrder::kPopup)->Owner(), "View", {.title = title});
     const Ref<ViewType> view = dialog.object->template AddComponent<ViewType>();
     view->m_Group = dialog.group;
     view->icon = Kit::AddIcon(dialog.card, "Icon", nullptr, Anchor::Top(340).Sized(360));
@@ -73,7 +74,8 @@ Ref<ViewType> AddEndView(std::string title) {
 }
 
 void AddOffer(const Ref<OfferView>& view, std::string_view group, std::string label, RewardedVideoType type) {
-    const auto button = AddOfferButton(view->buttonHub->Owner(), std::move(label), Anchor::Bottom(290).Sized(640, 170), type);
+    const auto button =
+        AddOfferButton(view->buttonHub->Owner(), std::move(label), Anchor::Bottom(290).Sized(640, 170), type);
     button->OnRVEnded.Add(view, &OfferView::OnRewardedVideoCompleted);
     button->OnRVEnded.Add(view, &FadingView::Hide);
     AddButtonGroup(*view->buttonHub, group, {button});
@@ -94,12 +96,14 @@ void AddEndViews(Scenery::ButtonBoard& board) {
 }
 
 void AddModuleButtons(Scenery::ButtonBoard& board, const RVWrapper& wrapper) {
-    for (const auto& [label, module] : {std::pair("Wheel", wrapper.rvModules.front()), {"Free chest", wrapper.rvModules.back()}}) {
+    for (const auto& [label, module] :
+         {std::pair("Wheel", wrapper.rvModules.front()), {"Free chest", wrapper.rvModules.back()}}) {
         const auto opener = board.screen->AddComponent<WOFButton>();
         opener->module = module;
         board.Add(label, Theme::kGo).Add(opener, &WOFButton::DisplayWOF);
     }
-    board.Add("Chest room", Theme::kGo).Add(board.screen->AddComponent<Demo_ChestRoomButton>(), &Demo_ChestRoomButton::ShowChestRoom);
+    board.Add("Chest room", Theme::kGo)
+        .Add(board.screen->AddComponent<Demo_ChestRoomButton>(), &Demo_ChestRoomButton::ShowChestRoom);
     *ABTestHandlerInterface::testingMeta = true;
     AddFreeChestButton(board.screen, RightColumnSlot(0));
 }
@@ -127,7 +131,8 @@ void AddItemButtons(Scenery::ButtonBoard& board, const RVModule& module) {
 void AddTimedOffer(Kit::Parent screen) {
     const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Timed offer", "Timed offer", Anchor::Top(460));
     parts.button->disabledTint = Theme::kMuted;
-    const auto bar = Kit::AddImage(parts.object, "Time Left", Kit::Shapes().pill, kWhite, Anchor::Bottom(-30).Across(24));
+    const auto bar =
+        Kit::AddImage(parts.object, "Time Left", Kit::Shapes().pill, kWhite, Anchor::Bottom(-30).Across(24));
     bar->fillMethod = FillMethod::Horizontal;
     const auto countdown = bar->Owner().AddComponent<DelayBar>();
     countdown->atStart = false;
@@ -155,7 +160,8 @@ Ref<ConfettiGameOver> AddPaperBurst(Kit::Parent screen) {
     burst->rightTarget = Kit::AddNode(screen, "Right Target", Anchor::At(0.85F, 0.45F));
     burst->jumpMax = 400;
     for (auto* side : {&burst->imagesLeft, &burst->imagesRight}) {
-        while (side->size() < 16) side->push_back(Kit::AddImage(screen, "Paper", nullptr, kClear, Anchor::Center().Sized(50, 30)));
+        while (side->size() < 16)
+            side->push_back(Kit::AddImage(screen, "Paper", nullptr, kClear, Anchor::Center().Sized(50, 30)));
     }
     return burst;
 }

@@ -81,7 +81,8 @@ Ref<SceneObject> ButtonBoard::MakeRoom() const {
 }
 
 Event<>& ButtonBoard::Add(const std::string& label, Color color) {
-    return Kit::AddButton(MakeRoom(), label, {.label = label, .color = color, .textSize = Theme::kBodyText}).button->onClick;
+    return Kit::AddButton(MakeRoom(), label, {.label = label, .color = color, .textSize = Theme::kBodyText})
+        .button->onClick;
 }
 
 Ref<SceneObject> ButtonBoard::AddCell(std::string name) {

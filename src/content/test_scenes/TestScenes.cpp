@@ -13,9 +13,9 @@
 #include "content/test_scenes/ModeScenes.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RagdollScene.h"
+#include "content/test_scenes/RewardScenes.h"
 #include "content/test_scenes/ToolScenes.h"
 #include "content/test_scenes/WorldMapScene.h"
-#include "content/test_scenes/RewardScenes.h"
 #include "engine/core/Errors.h"
 
 namespace Zelmor {

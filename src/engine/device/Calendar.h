@@ -7,7 +7,8 @@ namespace Zelmor {
 
 /// By default a simulated calendar, so that a run can be repeated.
 struct CalendarSettings {
-    /// The local time at launch, from which the calendar advances with the frames. Without one it is the system's clock.
+    /// The local time at launch, from which the calendar advances with the frames. Without one it is the system's
+    /// clock.
     std::optional<DateTime> launchTime = DateTime(2026, 3, 10, 18);
     TimeZone zone = TimeZone::Fixed({TimeSpan::kTicksPerHour});
 

@@ -36,8 +36,9 @@ bool HasDateLayout(std::string_view text) {
 DateTime::DateTime(TimeSpan sinceYearOne) : sinceYearOne(std::clamp(sinceYearOne, TimeSpan(), kLongestSpan)) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
-    : DateTime(TimeSpan{(std::chrono::sys_days(CivilDay(year, month, day)) - kFirstDay).count() * TimeSpan::kTicksPerDay +
-                        ((hour * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond}) {}
+    : DateTime(
+          TimeSpan{(std::chrono::sys_days(CivilDay(year, month, day)) - kFirstDay).count() * TimeSpan::kTicksPerDay +
+                   ((hour * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond}) {}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (!HasDateLayout(text)) return {};

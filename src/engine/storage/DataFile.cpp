@@ -1,6 +1,5 @@
 #include "engine/storage/DataFile.h"
 
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -67,7 +66,8 @@ std::optional<DataNode> DataNode::Find(std::string_view key) const {
 std::vector<DataNode> DataNode::Items() const {
     if (!IsList()) Fail("a list");
     std::vector<DataNode> items;
-    for (const Json& item : JsonAt(value)) items.push_back({document, &item, fmt::format("{}[{}]", path, items.size())});
+    for (const Json& item : JsonAt(value))
+        items.push_back({document, &item, fmt::format("{}[{}]", path, items.size())});
     return items;
 }
 
@@ -149,8 +149,8 @@ Vector3 DataNode::Vector3() const {
 }
 
 void DataNode::Fail(std::string_view expected) const {
-    throw StartupError(fmt::format("{}: {}: expected {}, found {}", document->name, path.empty() ? "the top level" : path,
-                                   expected, Describe(value)));
+    throw StartupError(fmt::format("{}: {}: expected {}, found {}", document->name,
+                                   path.empty() ? "the top level" : path, expected, Describe(value)));
 }
 
 }  // namespace Zelmor

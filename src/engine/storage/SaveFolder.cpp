@@ -1,13 +1,13 @@
 #include "engine/storage/SaveFolder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "engine/core/Log.h"
 
@@ -21,7 +21,8 @@ int OpenFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        Log::Error("Cannot open the save folder {}: {}. Progress will not be kept.", folder.string(), std::strerror(errno));
+        Log::Error("Cannot open the save folder {}: {}. Progress will not be kept.", folder.string(),
+                   std::strerror(errno));
     }
     return descriptor;
 }
@@ -52,9 +53,10 @@ auto SaveFolder::Perform(FileOperation operation, const std::string& name, Call 
 SaveFolder::SaveFolder(std::filesystem::path folder, FileFaults faults)
     : folder(std::move(folder)), faults(std::move(faults)), directory(OpenFolder(this->folder)) {
     if (flock(directory.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw StartupError(fmt::format("The game is already running with the save folder {}. Close it first, or "
-                                       "choose another folder with --data.",
-                                       this->folder.string()));
+        throw StartupError(
+            fmt::format("The game is already running with the save folder {}. Close it first, or "
+                        "choose another folder with --data.",
+                        this->folder.string()));
     }
 }
 
@@ -116,8 +118,8 @@ bool SaveFolder::SetAside(const std::string& name) {
 }
 
 std::string SaveFolder::ReadWhole(const std::string& name) const {
-    const FileDescriptor file(
-        Perform(FileOperation::Read, name, [&] { return openat(directory.Number(), name.c_str(), O_RDONLY | O_CLOEXEC); }));
+    const FileDescriptor file(Perform(FileOperation::Read, name,
+                                      [&] { return openat(directory.Number(), name.c_str(), O_RDONLY | O_CLOEXEC); }));
     std::string contents;
     std::array<char, 4096> block{};
     const auto readBlock = [&] { return read(file.Number(), block.data(), block.size()); };

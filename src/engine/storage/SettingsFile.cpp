@@ -32,7 +32,8 @@ std::optional<Value> FromJson(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
     if (json.is_number_unsigned()) return Narrowed(json.get<std::uint64_t>());
     if (json.is_number_integer()) return Narrowed(json.get<std::int64_t>());
-    if (json.is_number_float() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max()) return json.get<float>();
+    if (json.is_number_float() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max())
+        return json.get<float>();
     const auto spelled = json.find(kSpelledFloat);
     if (spelled != json.end() && spelled->is_string()) return ParseNumber<float>(spelled->get<std::string>());
     return {};

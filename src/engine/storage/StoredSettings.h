@@ -6,8 +6,9 @@
 
 namespace Zelmor {
 
-/// Small values under keys that outlive the run. They reach the disk at `Save`, which the engine also calls when the app
-/// is paused and when it quits. A key that is absent, or holds another kind of value, reads as the caller's default.
+/// Small values under keys that outlive the run. They reach the disk at `Save`, which the engine also calls when the
+/// app is paused and when it quits. A key that is absent, or holds another kind of value, reads as the caller's
+/// default.
 class StoredSettings : public Service<StoredSettings> {
 public:
     /// Reads the save folder's file; one that makes no sense is set aside.
@@ -17,7 +18,9 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     /// A bool is kept as the integer 1 or 0; any other integer reads as false.
-    static bool GetBool(std::string_view key, bool defaultValue = false) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+    static bool GetBool(std::string_view key, bool defaultValue = false) {
+        return GetInt(key, defaultValue ? 1 : 0) == 1;
+    }
 
     static void SetInt(std::string_view key, int value) { Get().Set(key, value); }
     static void SetFloat(std::string_view key, float value) { Get().Set(key, value); }

@@ -118,7 +118,8 @@ void Tween::Kill() const {
 }
 
 void Tween::Kill(const Ref<Object>& target) {
-    if (target) Tweens::Get().KillWhere([id = target.Id()](const TweenState& state) { return state.target.Id() == id; });
+    if (target)
+        Tweens::Get().KillWhere([id = target.Id()](const TweenState& state) { return state.target.Id() == id; });
 }
 
 void Tween::KillAll() {
@@ -126,8 +127,9 @@ void Tween::KillAll() {
 }
 
 bool Tween::IsTweening(const Ref<Object>& target) {
-    return target && std::ranges::any_of(Tweens::Get().tweens,
-                                         [&](const auto& state) { return state->IsActive() && state->target == target; });
+    return target && std::ranges::any_of(Tweens::Get().tweens, [&](const auto& state) {
+               return state->IsActive() && state->target == target;
+           });
 }
 
 void Tween::SetGlobalTimeScale(float scale) {

@@ -94,7 +94,8 @@ void Tweens::Play(TweenState& tween, double time) {
 
     const bool isInstant = !(tween.duration > 0);
     const int lastLoop = std::max(tween.loops, 1) - 1;
-    const auto loopsDone = isInstant ? lastLoop + 1 : static_cast<std::int64_t>((time + kTimeTolerance) / tween.duration);
+    const auto loopsDone =
+        isInstant ? lastLoop + 1 : static_cast<std::int64_t>((time + kTimeTolerance) / tween.duration);
     const bool isComplete = loopsDone > lastLoop && (tween.loops != Tween::kEndless || isInstant);
     const auto share = static_cast<float>(isComplete ? 1 : time / tween.duration - static_cast<double>(loopsDone));
     if (tween.apply) tween.apply(Progress(tween, isComplete ? lastLoop : loopsDone, share));

@@ -71,7 +71,8 @@ void DynamicResolution::resize(Size size) const {
 }
 
 void DynamicResolution::RefreshSettings() {
-    for (auto* flag : {&DisableResolutionChangesAndEvaluation, &StaticResolution, &BasedOnSceneAvg, &OnlyOnSceneChange}) {
+    for (auto* flag :
+         {&DisableResolutionChangesAndEvaluation, &StaticResolution, &BasedOnSceneAvg, &OnlyOnSceneChange}) {
         flag->Refresh();
     }
     for (auto* number : {&InvokeRecursively, &InferiorFpsLimit, &SuperiorFpsLimit}) number->Refresh();

@@ -4,7 +4,8 @@
 
 namespace Zelmor {
 
-/// Measures pictures a second: over the last half second, and on average over the level once the rate has first dropped.
+/// Measures pictures a second: over the last half second, and on average over the level once the rate has first
+/// dropped.
 class FrameRateMeter {
 public:
     void StartLevel();

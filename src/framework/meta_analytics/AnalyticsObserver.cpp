@@ -49,14 +49,20 @@ void MetaCollectAnalyticsObserver::Unbind(Component& observable) {
     Watched(observable).itemCollected.RemoveAll(this);
 }
 
-void MetaCollectAnalyticsObserver::OnPackCollected(int packId, const std::string& packName, const std::string& source) const {
-    TrackEvent("meta_pack_collected", {{"pack_name", packName}, {"pack_id", packId}, {kModuleName, source}, LastOpenId()});
+void MetaCollectAnalyticsObserver::OnPackCollected(int packId, const std::string& packName,
+                                                   const std::string& source) const {
+    TrackEvent("meta_pack_collected",
+               {{"pack_name", packName}, {"pack_id", packId}, {kModuleName, source}, LastOpenId()});
 }
 
 void MetaCollectAnalyticsObserver::OnItemCollected(int itemId, int packId, const std::string& itemName, int amount,
                                                    const std::string& source) const {
-    TrackEvent("meta_item_collected", {{"item_name", itemName}, {"item_id", itemId}, {"pack_id", packId},
-                                       {"item_quantity", amount}, {kModuleName, source}, LastOpenId()});
+    TrackEvent("meta_item_collected", {{"item_name", itemName},
+                                       {"item_id", itemId},
+                                       {"pack_id", packId},
+                                       {"item_quantity", amount},
+                                       {kModuleName, source},
+                                       LastOpenId()});
 }
 
 void MetaRVAnalyticsObserver::Bind(Component& observable) {

@@ -49,7 +49,8 @@ public:
 
 private:
     void OnPackCollected(int packId, const std::string& packName, const std::string& source) const;
-    void OnItemCollected(int itemId, int packId, const std::string& itemName, int amount, const std::string& source) const;
+    void OnItemCollected(int itemId, int packId, const std::string& itemName, int amount,
+                         const std::string& source) const;
 };
 
 class MetaRVAnalyticsObserver : public MetaObserver<IMetaRVAnalytics> {

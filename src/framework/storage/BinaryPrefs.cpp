@@ -40,7 +40,8 @@ int BinaryPrefs::Increment(std::string_view key, int defaultValue) {
 
 void BinaryPrefs::SetObject(std::string_view key, SavedValue value) {
     AddKey(key, std::move(value));
-    std::erase_if(store->unsavedKeys, [key](const std::string& unsaved) { return unsaved == key && store->Write(unsaved); });
+    std::erase_if(store->unsavedKeys,
+                  [key](const std::string& unsaved) { return unsaved == key && store->Write(unsaved); });
 }
 
 bool BinaryPrefs::HasKey(std::string_view key, bool hardCheck) {

@@ -118,10 +118,14 @@ private:
             return std::string(TakeText());
         }
         switch (member.primitiveType) {
-            case PrimitiveType::Boolean: return Take<std::uint8_t>() != 0;
-            case PrimitiveType::Double: return Take<double>();
-            case PrimitiveType::Int32: return Take<int>();
-            case PrimitiveType::Single: return Take<float>();
+            case PrimitiveType::Boolean:
+                return Take<std::uint8_t>() != 0;
+            case PrimitiveType::Double:
+                return Take<double>();
+            case PrimitiveType::Int32:
+                return Take<int>();
+            case PrimitiveType::Single:
+                return Take<float>();
         }
         throw FormatError("a field's type is unknown");
     }

@@ -43,7 +43,8 @@ int TimeManager::DailySessionCount() {
 
 void TimeManager::ResetValues() {
     MarkToday();
-    for (const std::string_view key : {kDayCountKey, kDailySessionCountKey, kSessionCountKey}) BinaryPrefs::SetInt(key, 1);
+    for (const std::string_view key : {kDayCountKey, kDailySessionCountKey, kSessionCountKey})
+        BinaryPrefs::SetInt(key, 1);
 }
 
 void TimeManager::IncreaseDayCountExternal() {

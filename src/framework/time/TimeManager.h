@@ -29,7 +29,9 @@ public:
     static void IncreaseDayCountExternal();
 
     /// Never negative.
-    static TimeSpan GetInterval(DateTime startDate, DateTime endDate) { return std::max(endDate - startDate, TimeSpan()); }
+    static TimeSpan GetInterval(DateTime startDate, DateTime endDate) {
+        return std::max(endDate - startDate, TimeSpan());
+    }
     static double GetIntervalSeconds(DateTime startDate, DateTime endDate) {
         return GetInterval(startDate, endDate).TotalSeconds();
     }

@@ -8,12 +8,13 @@
 namespace Zelmor {
 namespace {
 
-constexpr std::array kLoggedEvents = std::to_array<std::pair<ItemParticlesAnimator::ItemAnimationCallback ItemParticlesAnimator::*, std::string_view>>({
-    {&ItemParticlesAnimator::ItemAppearing, "Appear"},
-    {&ItemParticlesAnimator::OnAppearingCompleted, "Completed"},
-    {&ItemParticlesAnimator::ItemGrouped, "Group"},
-    {&ItemParticlesAnimator::OnGroupedCompleted, "TotalCompleted"},
-});
+constexpr std::array kLoggedEvents =
+    std::to_array<std::pair<ItemParticlesAnimator::ItemAnimationCallback ItemParticlesAnimator::*, std::string_view>>({
+        {&ItemParticlesAnimator::ItemAppearing, "Appear"},
+        {&ItemParticlesAnimator::OnAppearingCompleted, "Completed"},
+        {&ItemParticlesAnimator::ItemGrouped, "Group"},
+        {&ItemParticlesAnimator::OnGroupedCompleted, "TotalCompleted"},
+    });
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void ButtonFeatures::Clear() const {
 }
 
 void ButtonFeatures::Burst(const Item& item, int quantity) const {
-    ItemParticlesAnimator::Instance()->NewGenericRewardAnimation(item, animation, quantity, *origin, destination->Position());
+    ItemParticlesAnimator::Instance()->NewGenericRewardAnimation(item, animation, quantity, *origin,
+                                                                 destination->Position());
 }
 
 void ButtonFeatures::LogEvent(std::string_view what, const Component& picture) const {

@@ -116,7 +116,8 @@ void ItemParticlesAnimator::Clear() {
 }
 
 Ref<ItemParticlesAnimation> ItemParticlesAnimator::TakePicture() {
-    const auto spare = std::find_if(particles.rbegin(), particles.rend(), [](const auto& made) { return !made->isUsed; });
+    const auto spare =
+        std::find_if(particles.rbegin(), particles.rend(), [](const auto& made) { return !made->isUsed; });
     if (spare != particles.rend()) return *spare;
     return particles.emplace_back(Instantiate(itemToAnimateTemplate, {.parent = parentSceneObjects}));
 }

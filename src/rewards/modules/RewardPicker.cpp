@@ -21,7 +21,8 @@ void RewardPicker::SetupCandidates(const std::vector<int>& exclusions) {
         return !candidate || candidate->id == kNoReward || std::ranges::count(exclusions, candidate->id) > 0;
     });
     for (const CandidatePtr& picked : alreadyPickedCandidates) {
-        if (const auto listed = std::ranges::find(candidates, picked); listed != candidates.end()) candidates.erase(listed);
+        if (const auto listed = std::ranges::find(candidates, picked); listed != candidates.end())
+            candidates.erase(listed);
     }
     for (const CandidatePtr& candidate : candidates) probabilitySum += candidate->weight;
 }

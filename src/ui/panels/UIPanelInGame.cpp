@@ -157,7 +157,9 @@ void UIPanelInGame::DismissBonusBanner() const {
     SceneObject& banner = uiBandeauStartBonusLevel->Owner();
     uiBandeauStartBonusLevel->Settle();
     CanvasTween::Fade(banner.GetComponent<CanvasGroup>(), 0, 0.48F).Ease(Easing::OutBack);
-    Tween::Scale(banner, Axis::Y, 0, 0.5F).Ease(Easing::OutBack).OnComplete(Bind(banner, &SceneObject::SetActive, false));
+    Tween::Scale(banner, Axis::Y, 0, 0.5F)
+        .Ease(Easing::OutBack)
+        .OnComplete(Bind(banner, &SceneObject::SetActive, false));
     currentUiProgression->DOSetupForBonusLevel();
 }
 

@@ -20,7 +20,8 @@ void UIPanelSuccess::Setup() {
     const PanelSuccessSettings& style = *PanelSuccessSettings::instance;
     StyleBanner(style.panelSuccessMainColor, style.panelSuccessBorderColor, style.panelSuccessTextColor,
                 style.anglePanelSuccess);
-    if (uiCollectRewardContainer) uiCollectRewardContainer->imageRadialRayon->color = style.panelSuccessRaduialRayonColor;
+    if (uiCollectRewardContainer)
+        uiCollectRewardContainer->imageRadialRayon->color = style.panelSuccessRaduialRayonColor;
 }
 
 void UIPanelSuccess::OnSuccess() {

@@ -1,5 +1,4 @@
 #include "engine/core/Math.h"
-
 #include "support/EngineTest.h"
 
 namespace Zelmor {

@@ -1,6 +1,5 @@
-#include "engine/scene/Routine.h"
-
 #include "engine/core/Time.h"
+#include "engine/scene/Routine.h"
 #include "support/EngineTest.h"
 
 namespace Zelmor {

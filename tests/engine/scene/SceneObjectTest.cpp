@@ -1,8 +1,7 @@
-#include "engine/scene/SceneObject.h"
-
 #include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Recorder.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace Zelmor {
@@ -124,7 +123,8 @@ TEST_F(SceneObjectTest, QuitRunsItsStepsInOrderAndTheNextRunStartsAfresh) {
     *lives = 1;
     Restart();
     Recorder::Make("b");
-    EXPECT_EQ(Recorder::TakeNotes(), "a:created a:enable a:focus a:pause a:quit a:disable a:destroy b:created b:enable ");
+    EXPECT_EQ(Recorder::TakeNotes(),
+              "a:created a:enable a:focus a:pause a:quit a:disable a:destroy b:created b:enable ");
     EXPECT_FALSE(recorder);
     EXPECT_EQ(*lives, 3);
 }

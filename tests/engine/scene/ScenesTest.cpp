@@ -1,6 +1,5 @@
-#include "engine/scene/Scenes.h"
-
 #include "engine/scene/Recorder.h"
+#include "engine/scene/Scenes.h"
 
 namespace Zelmor {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/storage/DataFile.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Errors.h"
+#include "engine/storage/DataFile.h"
 
 namespace Zelmor {
 namespace {
@@ -23,7 +22,10 @@ TEST(DataFileTest, AFaultNamesTheFileTheKeyAndWhatWasExpected) {
         {[&] { level["speed"].Float(); }, "levels.json: levels[0].speed: expected a number, found nothing"},
         {[&] { level["length"].Int(); }, "levels.json: levels[0].length: expected a whole number, found 2.5"},
         {[&] { level["name"].Color(); }, "levels[0].name: expected a colour"},
-        {[&] { level.AllowOnly({"name", "length"}); }, "levels[0].sky: expected no such key"},
+        {[&] {
+             level.AllowOnly({"name", "length"});
+         },
+         "levels[0].sky: expected no such key"},
         {[] { DataFile::Parse("{", "broken.json"); }, "broken.json: expected JSON"},
     };
     for (const auto& [read, message] : cases) {

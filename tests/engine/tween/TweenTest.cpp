@@ -1,6 +1,5 @@
-#include "engine/tween/Tween.h"
-
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 

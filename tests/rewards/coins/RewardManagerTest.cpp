@@ -15,7 +15,8 @@ protected:
 
     void Claim(int coins) {
         RewardManager::ForceCoinsEarned(coins);
-        RewardManager::SpawnUICoins(CoinTarget(), CoinTarget(), CoinTarget(), [this] { ++callbacks; }, false, true, 0);
+        RewardManager::SpawnUICoins(
+            CoinTarget(), CoinTarget(), CoinTarget(), [this] { ++callbacks; }, false, true, 0);
     }
 
     static int CoinsShown() { return Count(World::FindAll<CoinUI>()); }
@@ -49,7 +50,8 @@ TEST_F(RewardManagerTest, AFlightThatIsCutShortPaysTheRestOnce) {
         int callbacks;
     } cases[] = {
         {"cancel", RewardManager::CancelCurrentAnim, 1},
-        {"new flight", [] { RewardManager::SpawnUICoins(CoinTarget(), CoinTarget(), CoinTarget(), {}, true, false, 20); }, 1},
+        {"new flight",
+         [] { RewardManager::SpawnUICoins(CoinTarget(), CoinTarget(), CoinTarget(), {}, true, false, 20); }, 1},
         {"reload", [] { RewardManager::instance->OnMainSceneWillBeReloaded(); }, 0},
     };
     for (const auto& each : cases) {

@@ -19,7 +19,8 @@ protected:
         data->delayAppearing = data->delayGrouping = 0.2F;
 
         const auto record = [this](char mark) {
-            return [this, mark](const ItemParticlesAnimation& picture) { heard[picture.itemAnimationData->guid] += mark; };
+            return
+                [this, mark](const ItemParticlesAnimation& picture) { heard[picture.itemAnimationData->guid] += mark; };
         };
         animator->ItemAppearing.Add(record('a'));
         animator->OnAppearingCompleted.Add(record('A'));
@@ -27,7 +28,9 @@ protected:
         animator->OnGroupedCompleted.Add(record('G'));
     }
 
-    std::string Burst(int quantity) { return animator->NewGenericRewardAnimation(*coin, data, quantity, kZero, kTarget); }
+    std::string Burst(int quantity) {
+        return animator->NewGenericRewardAnimation(*coin, data, quantity, kZero, kTarget);
+    }
 
     Ref<ItemParticlesAnimator> animator = Spawn<ItemParticlesAnimator>();
     Ref<ItemAnimationData> data = Resources::Create<ItemAnimationData>("Burst");

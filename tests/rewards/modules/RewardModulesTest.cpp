@@ -43,7 +43,8 @@ TEST_F(RewardModulesTest, TheWheelStopsOnTheSliceThatItPays) {
         const auto visual = World::FindFirst<WheelOfFortuneVisual>();
         const auto slices = World::FindAll<WheelOfFortuneSlice>();
         const auto nearness = [&](const Ref<WheelOfFortuneSlice>& slice) {
-            return dot(slice->Owner().Find("Amount")->Position() - visual->cursorRoot->Position(), visual->cursorRoot->Right());
+            return dot(slice->Owner().Find("Amount")->Position() - visual->cursorRoot->Position(),
+                       visual->cursorRoot->Right());
         };
         const Ref<WheelOfFortuneSlice> pointedAt = std::ranges::max(slices, {}, nearness);
         EXPECT_EQ(Balance() - before, CoinsIn(pointedAt->RewardId()));
@@ -91,10 +92,11 @@ TEST_F(RewardModulesTest, TheAnalyticsTellTheWholeVisitAndOnlyAWatchedVideo) {
         for (const Json& event : Events("analytics")) names.push_back(event["name"]);
         return names;
     };
-    EXPECT_THAT(visit("--videos skip"), ElementsAre("meta_rvm_open", "meta_item_collected", "meta_pack_collected", "meta_rvm_close"));
-    EXPECT_THAT(visit("--videos watch"),
-                ElementsAre("meta_rvm_open", "meta_item_collected", "meta_pack_collected", "meta_rv_watched", "meta_rv_watched",
-                            "RV_Watched", "meta_item_collected", "meta_pack_collected", "meta_rvm_close"));
+    EXPECT_THAT(visit("--videos skip"),
+                ElementsAre("meta_rvm_open", "meta_item_collected", "meta_pack_collected", "meta_rvm_close"));
+    EXPECT_THAT(visit("--videos watch"), ElementsAre("meta_rvm_open", "meta_item_collected", "meta_pack_collected",
+                                                     "meta_rv_watched", "meta_rv_watched", "RV_Watched",
+                                                     "meta_item_collected", "meta_pack_collected", "meta_rvm_close"));
 }
 
 TEST_F(RewardModulesTest, TheWrapperChangesNothingForAnUnknownModuleOrWithNoneShown) {

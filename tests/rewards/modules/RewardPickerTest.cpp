@@ -19,7 +19,8 @@ protected:
         return RewardPicker(data);
     }
 
-    static std::vector<int> DrawWithoutRepeats(RewardPicker& picker, int count, const std::vector<int>& exclusions = {}) {
+    static std::vector<int> DrawWithoutRepeats(RewardPicker& picker, int count,
+                                               const std::vector<int>& exclusions = {}) {
         std::vector<int> drawn;
         while (Count(drawn) < count) {
             picker.SetupCandidates(exclusions);

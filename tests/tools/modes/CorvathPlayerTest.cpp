@@ -1,5 +1,3 @@
-#include "tools/modes/CorvathPlayer.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -7,6 +5,7 @@
 #include "race/effects/AnimationManager.h"
 #include "support/EngineTest.h"
 #include "support/JourneyTest.h"
+#include "tools/modes/CorvathPlayer.h"
 
 namespace Zelmor {
 namespace {

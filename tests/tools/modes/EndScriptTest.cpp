@@ -1,8 +1,7 @@
-#include "tools/modes/EndScript.h"
-
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
+#include "tools/modes/EndScript.h"
 
 namespace Zelmor {
 namespace {

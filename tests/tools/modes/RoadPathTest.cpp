@@ -1,7 +1,6 @@
-#include "tools/modes/RoadPath.h"
-
 #include "engine/render/LineRenderer.h"
 #include "support/EngineTest.h"
+#include "tools/modes/RoadPath.h"
 
 namespace Zelmor {
 namespace {

@@ -1,8 +1,7 @@
-#include "tools/testapp/BoosterButton.h"
-
 #include "engine/scene/World.h"
 #include "race/effects/TimedFXPoolObject.h"
 #include "support/JourneyTest.h"
+#include "tools/testapp/BoosterButton.h"
 
 namespace Zelmor {
 namespace {

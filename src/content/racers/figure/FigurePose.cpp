@@ -37,7 +37,8 @@ AnimationClipPtr BakeClip(std::string name, float length, AnimationClip::Wrap wr
                           const std::function<FigurePose(float)>& movement) {
     const int steps = CeilToInt(length * kSamplesPerSecond);
     Poses poses;
-    for (int step = 0; step <= steps; ++step) poses.push_back(movement(static_cast<float>(step) / static_cast<float>(steps)));
+    for (int step = 0; step <= steps; ++step)
+        poses.push_back(movement(static_cast<float>(step) / static_cast<float>(steps)));
 
     auto clip = std::make_shared<AnimationClip>(std::move(name), length, wrap);
     clip->Move("Hips", Sampled(poses, &FigurePose::shift))

@@ -94,7 +94,9 @@ FigurePose Movements::Dash(float t) {
 }
 
 FigurePose Movements::Climb(float t) {
-    const auto arm = [](float lap) { return LimbPose{88 + 48 * Wave(lap), 36 + 8 * Wave(lap), 42 - 32 * Wave(lap + 0.1F)}; };
+    const auto arm = [](float lap) {
+        return LimbPose{88 + 48 * Wave(lap), 36 + 8 * Wave(lap), 42 - 32 * Wave(lap + 0.1F)};
+    };
     const auto leg = [](float lap) { return LimbPose{55 + 42 * Wave(lap), 14, 62 + 50 * Wave(lap + 0.05F)}; };
     return {.shift = {0.04F * Wave(t), 0.04F * Wave(2 * t), -0.28F},
             .hips = {12, 0, 0},
