@@ -85,9 +85,10 @@ TEST_F(ProgramsTest, AMissingFontStopsTheStart) {
 }
 
 TEST_F(ProgramsTest, ASecondCopyOnTheSameSavesIsRefused) {
-    ExpectRefusal("(sleep 4 | ./zelmor-drive --data saves --scene empty >/dev/null 2>&1 &); "
-                  "until [ -d saves ]; do sleep 0.1; done; sleep 0.5; ./zelmor-drive --data saves --scene empty",
-                  "already running");
+    ExpectRefusal(
+        "(sleep 4 | ./zelmor-drive --data saves --scene empty >/dev/null 2>&1 &); "
+        "until [ -d saves ]; do sleep 0.1; done; sleep 0.5; ./zelmor-drive --data saves --scene empty",
+        "already running");
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEachLineAndItsStatusTellsOfAnyFailure) {
