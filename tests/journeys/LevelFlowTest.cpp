@@ -4,9 +4,13 @@
 #include "content/Listen.h"
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
+#include "driver/race/RaceStart.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "framework/flow/FadeManager.h"
+#include "framework/flow/IGameManager.h"
+#include "framework/services/TXQuennet.h"
 #include "race/RaceTest.h"
 
 namespace Zelmor {
@@ -116,6 +120,23 @@ TEST_F(LevelFlowTest, ALostLevelFlashesAndIsPlayedAgainWithoutTellingThePublishe
                                    "scene 3"));
     EXPECT_THAT(Told(), testing::Contains("interstitial not shown")) << "None is due yet, and the reload goes on";
     EXPECT_EQ(State()["level"], kLevel);
+}
+
+TEST_F(LevelFlowTest, TheCrossPromotionShowsFromTheFourthToTheNinthLevelSinceLaunchUntilTheStart) {
+    Launch();
+    Do("until ready");
+    const Ref<GlobalInt>& played = Authored<SharedValues>().levelsPlayed;
+    for (const auto& [playedBefore, shows] : {std::pair{2, false}, {3, true}, {8, true}, {9, false}, {3, true}}) {
+        TXQuennet::HideCrossPromo();
+        Told();
+        played->value = playedBefore;
+        World::FindFirst<IGameManager>()->ReloadLevel();
+        Do("wait 1; until ready");
+        EXPECT_EQ(testing::Value(Told(), testing::Contains("cross_promo_shown")), shows) << playedBefore;
+        EXPECT_EQ(played->value, playedBefore + 1);
+    }
+    StartRace(*driver);
+    EXPECT_THAT(Told(), testing::Contains("cross_promo_hidden"));
 }
 
 }  // namespace
