@@ -122,11 +122,21 @@ TEST_F(LevelFlowTest, ALostLevelFlashesAndIsPlayedAgainWithoutTellingThePublishe
     EXPECT_EQ(State()["level"], kLevel);
 }
 
+TEST_F(LevelFlowTest, TheDevelopersGameOverLosesTheLevel) {
+    Enter(kShortTrack);
+    Watch();
+    StartRace(*driver);
+    World::FindFirst<IGameManager>()->ForceGameSOver();
+    EXPECT_THAT(turns, testing::Contains("lost 12"));
+    EXPECT_EQ(Do("until lost 1; state")["level"], kLevel);
+}
+
 TEST_F(LevelFlowTest, TheCrossPromotionShowsFromTheFourthToTheNinthLevelSinceLaunchUntilTheStart) {
     Launch();
     Do("until ready");
     const Ref<GlobalInt>& played = Authored<SharedValues>().levelsPlayed;
-    for (const auto& [playedBefore, shows] : {std::pair{2, false}, {3, true}, {8, true}, {9, false}, {3, true}}) {
+    for (const auto& [playedBefore, shows] :
+         {std::pair{2, false}, {3, true}, {8, true}, {9, false}, {3, true}}) {  // the last for the start to hide
         TXQuennet::HideCrossPromo();
         Told();
         played->value = playedBefore;
