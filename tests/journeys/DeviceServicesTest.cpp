@@ -67,7 +67,7 @@ TEST_F(DeviceServicesTest, OnlyAnOldDeviceIsSparedFramesVibrationAndPixels) {
 
     Launch("--system-level 25");
     RaceOnSlowDisplay();
-    EXPECT_NEAR(ResolutionOfNextLevel(), 0.92F, 0.002F);
+    EXPECT_NEAR(ResolutionOfNextLevel(), usualResolution * 0.92F, 0.002F) << "one step below what a new device draws";
     EXPECT_FLOAT_EQ(Time::FixedStep(), 1.0F / 30);
     EXPECT_FALSE(*HapticHelper::vibrationEnabled);
 }

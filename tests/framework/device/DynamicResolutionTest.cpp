@@ -66,6 +66,20 @@ TEST_F(DynamicResolutionTest, AnOldDeviceStepsDownToItsFloorAtLevelStartsAndBack
     EXPECT_EQ(scaler->CurrentSize(), Size(1080, 2340));
 }
 
+TEST_F(DynamicResolutionTest, AWorldDrawnBelowTheScreensSizeIsLoweredFromThereAndNeverRaisedAboveIt) {
+    RenderSettings::Get().resolutionScale = 0.8F;
+    scaler = SpawnScaler(true, DynamicResolution::kUnlimited);
+    RunFrames(6);
+    Race(2.1F, 3);
+    scaler->OnGameManagerStarted();
+    EXPECT_EQ(scaler->CurrentSize(), Size(708, 1535));
+    EXPECT_FLOAT_EQ(Scale(), 1535.0F / 2340);
+
+    Race(30, 1);
+    scaler->OnGameManagerStarted();
+    EXPECT_FLOAT_EQ(Scale(), 0.8F);
+}
+
 TEST_F(DynamicResolutionTest, ALevelStartReplacesThePendingEvaluation) {
     scaler = SpawnScaler(true, DynamicResolution::kUnlimited);
     RunFrames(6);
