@@ -72,6 +72,18 @@ TEST_F(DeviceServicesTest, OnlyAnOldDeviceIsSparedFramesVibrationAndPixels) {
     EXPECT_FALSE(*HapticHelper::vibrationEnabled);
 }
 
+TEST_F(DeviceServicesTest, TheCoinsOfAWonLevelOutliveACrashOnceTheNextLevelHasLoaded) {
+    Launch();
+    Do("until ready; race tidy; advance");
+    const Json ready = State();
+    ASSERT_GT(ready["coins"], 0);
+    Do("kill");
+    Launch();
+    const Json relaunched = Do("until ready; state");
+    EXPECT_EQ(relaunched["level"], ready["level"]);
+    EXPECT_EQ(relaunched["coins"], ready["coins"]);
+}
+
 TEST_F(DeviceServicesTest, CoinsOutliveATruncatedSessionCount) {
     Launch("--coins 250");
     Do("until ready");
