@@ -14,6 +14,7 @@
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/RewardScenes.h"
+#include "content/test_scenes/SoundsScene.h"
 #include "content/test_scenes/TimersScene.h"
 #include "content/test_scenes/ToolScenes.h"
 #include "content/test_scenes/WorldMapScene.h"
@@ -45,6 +46,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
     scenes.push_back({"celebrations", BuildCelebrationsScene});
     scenes.push_back({"timers", BuildTimersScene, Opens::AfterBoot});
+    scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }
