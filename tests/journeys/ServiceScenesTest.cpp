@@ -1,3 +1,6 @@
+#include "engine/scene/World.h"
+#include "framework/flow/TXSceneManager.h"
+#include "framework/utilities/SUtil.h"
 #include "support/JourneyTest.h"
 
 namespace Zelmor {
@@ -47,6 +50,22 @@ TEST_F(ServiceScenesTest, EverySoundEffectPlaysOnceTheSwitchIsOnAndTheSwitchIsKe
     EXPECT_THAT(played,
                 testing::ElementsAre("SOUND COIN", "SOUND FANFARE", "SOUND UPGRADE", "SOUND GET KEY IN GAME",
                                      "SOUND ONE NOTE UI KEY", "SOUND TWO NOTES UI KEY", "SOUND THREE NOTES UI KEY"));
+}
+
+TEST_F(ServiceScenesTest, AnOldDeviceGoesWithoutSparklesAndAFiveSecondHoldStartsTheGameAgain) {
+    Launch("--scene device");
+    Do("wait 6");
+    EXPECT_TRUE(World::FindObject("Sparkles"));
+    Launch("--scene device --system-level 25");
+    Do("wait 6");
+    EXPECT_FALSE(World::FindObject("Sparkles"));
+
+    Do("hold 0.5 0.47; wait 4.9");
+    EXPECT_EQ(State()["sceneName"], "device");
+    Do("wait 0.2");
+    EXPECT_LT(State()["scene"], BuildScene::kServices);
+    EXPECT_TRUE(*SUtil::enableAspectRatioUtility);
+    EXPECT_EQ(Do("release; until ready; state")["level"], 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/test_scenes/CanvasScenes.h"
 #include "content/test_scenes/ContinueScene.h"
+#include "content/test_scenes/DeviceScene.h"
 #include "content/test_scenes/EngineScene.h"
 #include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/JoystickScene.h"
@@ -47,6 +48,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"celebrations", BuildCelebrationsScene});
     scenes.push_back({"timers", BuildTimersScene, Opens::AfterBoot});
     scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
+    scenes.push_back({"device", BuildDeviceScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }
