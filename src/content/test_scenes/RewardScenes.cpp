@@ -12,7 +12,6 @@
 #include "content/shop/Skins.h"
 #include "content/test_scenes/Scenery.h"
 #include "content/track/Props.h"
-#include "engine/canvas/GraphicEffects.h"
 #include "engine/canvas/text/Emoji.h"
 #include "engine/render/Camera.h"
 #include "framework/ab_tests/ABTestHandlerInterface.h"
@@ -25,7 +24,6 @@
 #include "rewards/modules/RVWrapper.h"
 #include "rewards/wheel/ButtonWOF.h"
 #include "ui/coins/Coin3D.h"
-#include "ui/effects/BackgroundEffects.h"
 #include "ui/effects/ConfettiGameOver.h"
 #include "ui/effects/ITextScoreInGame.h"
 #include "ui/effects/UIConfettis.h"
@@ -47,17 +45,6 @@ struct DemoAssets {
     Ref<Currency> gem;
     Ref<Coin3D> worldCoin = MakeWorldCoin();
 };
-
-/// Moves the board from the overlay to between the start screen, which it hides, and the popups.
-void PutUnderPopups(const Scenery::ButtonBoard& board) {
-    SceneObject& screen = AddScreen({}, "Demo", ScreenOrder::kLevelEnd)->Owner();
-    const auto backdrop = Kit::AddImage(screen, "Backdrop", nullptr, kWhite);
-    backdrop->raycastTarget = true;
-    const auto background = screen.AddComponent<CanvasBackground>();
-    background->gradientEffect = backdrop->Owner().AddComponent<GradientEffect>();
-    background->SetColor(Theme::kPlain, Theme::kWell);
-    for (const auto& child : std::vector(board.screen->Children())) child->SetParent(screen, Keep::LocalPose);
-}
 
 template <class ViewType>
 Ref<ViewType> AddEndView(std::string title) {
@@ -181,7 +168,7 @@ void BuildRewardsScene() {
     AddItemButtons(board, *wrapper->rvModules.front());
     AddEndViews(board);
     AddTimedOffer(board.screen);
-    PutUnderPopups(board);
+    board.CoverInterface();
 }
 
 void BuildCelebrationsScene() {
