@@ -29,7 +29,12 @@ TEST_F(FlowButtonsTest, TheStartButtonStepsAsideForAnUpgradeAndNeverComesBackDur
         const Ref<UIButtonStart> start = UIButtonStart::instance;
         start->OnShowUiHandUpgradeTuto();
         EXPECT_EQ(start->container->IsActiveSelf(), each.shownAtOnce);
-        if (each.startsRace) Authored<FlowChannels>().startClicked->Raise();
+        if (each.startsRace) {
+            Authored<FlowChannels>().startClicked->Raise();
+            Do("until racing");
+            start->OnHideUiHandUpgradeTuto();
+            start->OnAnimUpgradeCompleted();
+        }
         Do("wait 10.5");
         EXPECT_EQ(start->container->IsActiveSelf(), each.shownLater);
     }
