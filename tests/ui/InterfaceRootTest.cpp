@@ -1,7 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/text/Text.h"
-#include "framework/values/Score.h"
 #include "engine/scene/World.h"
+#include "framework/values/Score.h"
 #include "support/JourneyTest.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/progress/UIProgression.h"

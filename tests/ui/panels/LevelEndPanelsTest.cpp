@@ -3,8 +3,8 @@
 #include "content/coins/CoinChannels.h"
 #include "content/framework/FlowChannels.h"
 #include "engine/canvas/text/Text.h"
-#include "rewards/coins/RewardManager.h"
 #include "engine/scene/World.h"
+#include "rewards/coins/RewardManager.h"
 #include "support/JourneyTest.h"
 #include "ui/IMenuManager.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -30,11 +30,12 @@ TEST_F(LevelEndPanelsTest, AWinOffersTheClaimOnlyForCoinsThatMayBeClaimed) {
         Launch("--level 3 --opponents 0");
         Do("until ready");
         // Heard before the panel, which listened first.
-        Listen(IMenuManager::instance->Owner(), Authored<FlowChannels>().levelCompletedEvent).Add([each](int, bool, int) {
-            World::FindFirst<UIPanelSuccess>()->AutoSpawnSuccess = false;
-            Authored<CoinChannels>().useRewardManager->value = each.useRewardManager;
-            RewardManager::ForceCoinsEarned(each.coins);
-        });
+        Listen(IMenuManager::instance->Owner(), Authored<FlowChannels>().levelCompletedEvent)
+            .Add([each](int, bool, int) {
+                World::FindFirst<UIPanelSuccess>()->AutoSpawnSuccess = false;
+                Authored<CoinChannels>().useRewardManager->value = each.useRewardManager;
+                RewardManager::ForceCoinsEarned(each.coins);
+            });
         Do("race tidy; wait 2.5");
         EXPECT_THAT(Buttons(), Contains(each.shown));
         EXPECT_THAT(Buttons(), Not(Contains(each.notShown)));

@@ -35,7 +35,8 @@ protected:
         page->fillImage = Kit::AddImage(object, "Fill", nullptr, Color{1, 1, 1, 1});
         page->LOGO = Kit::AddNode(object, "Logo");
         page->onLoadingPageStartAnim = Resources::Create<TXGameEvent>(fmt::format("Tests/StartAnim {}", opened));
-        page->onLoadingPageFillAmountImageDone = Resources::Create<TXGameEvent>(fmt::format("Tests/FillDone {}", opened));
+        page->onLoadingPageFillAmountImageDone =
+            Resources::Create<TXGameEvent>(fmt::format("Tests/FillDone {}", opened));
         Listen(canvas, page->onLoadingPageStartAnim).Add([heard = heard] { heard->push_back("start"); });
         Listen(canvas, page->onLoadingPageFillAmountImageDone).Add([heard = heard] { heard->push_back("done"); });
         return page;

@@ -4,8 +4,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Resources.h"
-#include "framework/values/CurrentLevel.h"
 #include "engine/scene/World.h"
+#include "framework/values/CurrentLevel.h"
 #include "support/JourneyTest.h"
 #include "ui/IMenuManager.h"
 #include "ui/progress/FillImage.h"
@@ -52,8 +52,16 @@ TEST_F(ProgressWidgetsTest, ABarFillsToItsTargetAndCompletesOnce) {
         float fill;
         int completions;
     } cases[] = {
-        {"three quarters", [](FillBar& bar) { for (int i = 0; i < 3; ++i) bar.Increment(0.25F); }, 0.75F, 0},
-        {"four quarters and more", [](FillBar& bar) { for (int i = 0; i < 6; ++i) bar.Increment(0.25F); }, 1, 1},
+        {"three quarters",
+         [](FillBar& bar) {
+             for (int i = 0; i < 3; ++i) bar.Increment(0.25F);
+         },
+         0.75F, 0},
+        {"four quarters and more",
+         [](FillBar& bar) {
+             for (int i = 0; i < 6; ++i) bar.Increment(0.25F);
+         },
+         1, 1},
         {"below empty",
          [](FillBar& bar) {
              bar.Increment(0.25F);
@@ -119,7 +127,8 @@ TEST_F(ProgressWidgetsTest, AGridUnlocksACellAStepAndCompletesWhenAllAre) {
     };
     const auto stars = [&] {
         std::vector<bool> shown;
-        for (int i = 0; i < 3; ++i) shown.push_back(grid->gridProgressionElements[i]->imageStar->Owner().IsActiveSelf());
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(grid->gridProgressionElements[i]->imageStar->Owner().IsActiveSelf());
         return shown;
     };
 
@@ -158,7 +167,9 @@ TEST_F(ProgressWidgetsTest, TheStepsToTheBonusTickThePassedLevelsAndMarkTheNext)
         std::string seen;
         for (const auto& dot : row->list) {
             const bool isBig = dot->Owner().LocalScale().x > 1;
-            seen += dot->iconCurrentPosition->Owner().IsActiveSelf() ? 'H' : dot->iconValidatedLevel->Owner().IsActiveSelf() ? 'v' : '.';
+            seen += dot->iconCurrentPosition->Owner().IsActiveSelf()  ? 'H'
+                    : dot->iconValidatedLevel->Owner().IsActiveSelf() ? 'v'
+                                                                      : '.';
             if (isBig) seen += '+';
         }
         return seen;
