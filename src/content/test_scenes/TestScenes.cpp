@@ -11,6 +11,7 @@
 #include "content/test_scenes/JoystickScene.h"
 #include "content/test_scenes/MeshScenes.h"
 #include "content/test_scenes/ModeScenes.h"
+#include "content/test_scenes/ProgressScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/RewardScenes.h"
@@ -43,6 +44,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"screenshot", BuildScreenshotScene});
     scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
     scenes.push_back({"celebrations", BuildCelebrationsScene});
+    scenes.push_back({"progress", BuildProgressScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }
