@@ -38,6 +38,7 @@ protected:
                 Resources::Create<TXGameEvent>(fmt::format("Tests/Completed {}", ++built));
             Listen(parent, widget->progressionCompletedEvent).Add([count = completions] { ++*count; });
         });
+        Do("wait 0.05");  // past its start
         return widget;
     }
 
