@@ -9,6 +9,7 @@
 #include "ui/panels/PanelElements.h"
 #include "ui/panels/UIBandeauSuccessGameOver.h"
 #include "ui/panels/UIPanelInGame.h"
+#include "ui/tutorials/UITutoContainer.h"
 
 namespace Zelmor {
 namespace {
@@ -21,19 +22,24 @@ bool IsSeen(const Ref<CanvasGroup>& group) {
     return group->Owner().IsActiveInHierarchy() && group->alpha > 0;
 }
 
-TEST_F(RacePanelTest, WithoutTheStartButtonAFingerStartsTheRaceAndTheLogoStaysUntilThen) {
-    Launch("--level 3 --portions wall_2");
-    Authored<SharedValues>().useButtonStart->value = false;
-    Do("until ready; wait 1");
-    const Ref<UIPanelInGame> panel = World::FindFirst<UIPanelInGame>();
-    EXPECT_THAT(Buttons(), Not(Contains("Start")));
-    ASSERT_TRUE(panel->logo);
-    EXPECT_TRUE(IsSeen(panel->logo->canvasGroup));
+TEST_F(RacePanelTest, WithoutTheStartButtonAFingerStartsTheRaceAndTheHintAndLogoStayUntilThen) {
+    // Without lessons in the level the instruction shows; the first level shows the start button all the same.
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        Launch(fmt::format("--level {} --portions wall_2 --flag NO_LEVEL_TUTO=1", level));
+        Authored<SharedValues>().useButtonStart->value = false;
+        Do("until ready; wait 1");
+        const Ref<UIPanelInGame> panel = World::FindFirst<UIPanelInGame>();
+        EXPECT_EQ(std::ranges::count(Buttons(), "Start"), level == 1 ? 1 : 0);
+        ASSERT_TRUE(panel->tutoContainer && panel->logo);
+        EXPECT_TRUE(IsSeen(panel->tutoContainer->canvasGroup));
+        EXPECT_TRUE(IsSeen(panel->logo->canvasGroup));
 
-    Do("hold 0.5 0.6; wait 2");
-    EXPECT_EQ(State()["phase"], "racing");
-    Do("release; wait 1");
-    EXPECT_FALSE(IsSeen(panel->logo->canvasGroup));
+        Do("hold 0.5 0.6; wait 2");
+        EXPECT_EQ(State()["phase"], "racing");
+        Do("release; wait 1");
+        EXPECT_FALSE(IsSeen(panel->logo->canvasGroup));
+    }
 }
 
 TEST_F(RacePanelTest, TheBonusBannerComesHomeWhenItsMotionIsCut) {
