@@ -39,6 +39,9 @@ TEST_F(LevelEndPanelsTest, AWinOffersTheClaimOnlyForCoinsThatMayBeClaimed) {
         Do("race tidy; wait 2.5");
         EXPECT_THAT(Buttons(), Contains(each.shown));
         EXPECT_THAT(Buttons(), Not(Contains(each.notShown)));
+
+        Authored<FlowChannels>().levelCompletedEvent->Raise(3, true, 0);
+        EXPECT_EQ(World::FindFirst<UIPanelSuccess>()->panelParent->LocalScale().x, 1) << "it shows once a level";
     }
 }
 
