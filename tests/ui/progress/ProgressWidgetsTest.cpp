@@ -145,6 +145,10 @@ TEST_F(ProgressWidgetsTest, AGridUnlocksACellAStepAndCompletesWhenAllAre) {
     EXPECT_THAT(unlocked(), ElementsAre(true, true, true));
     EXPECT_EQ(*completions, 1);
 
+    grid->Init(12, 0);
+    grid->Increment(true);
+    EXPECT_EQ(*completions, 1) << "a level of no steps";
+
     Events("progression");
     grid->Init(12, 3);
     grid->ForceProgression(2);
