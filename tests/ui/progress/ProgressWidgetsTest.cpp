@@ -18,7 +18,6 @@ namespace Zelmor {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// A fresh widget on the interface of a game that waits for its race, with a channel of its own for its end.
 class ProgressWidgetsTest : public JourneyTest {
