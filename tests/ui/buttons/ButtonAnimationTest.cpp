@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/tween/Tween.h"
+#include "framework/feedback/HapticHelper.h"
 #include "support/EngineTest.h"
 #include "ui/buttons/ButtonAnimations.h"
 
@@ -24,8 +25,10 @@ protected:
     Ref<Internal::ButtonAnimation> press;
 };
 
-TEST_F(ButtonAnimationTest, APressLocksTheButtonUntilItIsBackToItsOwnSize) {
+TEST_F(ButtonAnimationTest, APressTicksAndLocksTheButtonUntilItIsBackToItsOwnSize) {
+    *HapticHelper::vibrationEnabled = false;
     Click();
+    EXPECT_THAT(Journaled(JournalKind::Haptic), testing::ElementsAre("LightImpact")) << "whatever the switch says";
     EXPECT_FALSE(button->interactable);
     EXPECT_LT(object->LocalScale().x, 2);
 
