@@ -1,6 +1,7 @@
 #include "content/Authored.h"
 #include "content/Listen.h"
 #include "content/coins/CoinChannels.h"
+#include "content/progression/ProgressionChannels.h"
 #include "race/RaceTest.h"
 #include "rewards/coins/RewardManager.h"
 
@@ -15,7 +16,8 @@ protected:
     /// Wins a short level with coins on it and waits for its claim; gives the coins that the claim shows.
     int Win(const std::string& videos, bool isGoldEvent = false) {
         Enter("coins_10,planks_9", "--opponents 0 --videos " + videos);
-        if (isGoldEvent) RewardManager::instance->OnTemporaryEventsRefreshed(TemporaryEventType::GOLD_BONUS, true);
+        if (isGoldEvent)
+            Authored<ProgressionChannels>().timedEventRefreshed->Raise(TemporaryEventType::GOLD_BONUS, true);
         Listen(RewardManager::instance->Owner(), Authored<CoinChannels>().collectCoin).Add([this] { ++coinsCounted; });
         const int shown = Do("race tidy")["levelCoins"];
         Do("wait 3");
