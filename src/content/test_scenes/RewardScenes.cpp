@@ -26,6 +26,7 @@
 #include "rewards/wheel/ButtonWOF.h"
 #include "ui/buttons/ButtonAnimations.h"
 #include "ui/coins/Coin3D.h"
+#include "ui/effects/BackgroundEffects.h"
 #include "ui/effects/ConfettiGameOver.h"
 #include "ui/effects/ITextScoreInGame.h"
 #include "ui/effects/UIConfettis.h"
