@@ -53,6 +53,7 @@ constexpr const char* kBuyForVideo = "tap VideoSkin; wait 10";
 
 TEST_F(ShopJourneyTest, WhatIsBoughtForCoinsAndForAVideoIsWornAndKeptAcrossARestart) {
     Open("--coins 180");
+    EXPECT_THAT(Analytics(), Contains("meta_rvm_close")) << "the shop's first hiding, at its start";
     Do("race tidy; advance");
     ASSERT_EQ(Coins(), 201) << "a won level pays 21 coins";
     Analytics();
