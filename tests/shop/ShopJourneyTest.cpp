@@ -177,6 +177,11 @@ TEST_F(ShopJourneyTest, WithoutAShopTheGamePlaysOn) {
     EXPECT_EQ(State()["level"], 4);
     EXPECT_THAT(Buttons(), Not(Contains("Shop")));
     EXPECT_FALSE(Shop::Instance()->IsInitialized());
+    EXPECT_FALSE(Shop::HasSkinToUnlock());
+    EXPECT_EQ(Shop::GetNextSubCategoryIndexWithCurrencyPurchasableElements(), -1);
+    EXPECT_FALSE(Shop::GetRandomSkin());
+    Shop::Instance()->RequestPurchase();  // with no page, nothing happens
+    EXPECT_THAT(Analytics(), Not(Contains("Transaction")));
 }
 
 }  // namespace
