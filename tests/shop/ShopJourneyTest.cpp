@@ -154,19 +154,25 @@ TEST_F(ShopJourneyTest, ACrashAfterAFocusLossInMidHighlightLeavesTheSkinOwnedAnd
 
 TEST_F(ShopJourneyTest, TheVideoBonusIsPaidOnceEvenIfTheGameIsLeftBeforeItArrives) {
     struct Road {
+        const char* videos;
         const char* afterTheVideo;
         int balance;
     };
-    for (const Road& road : {Road{"wait 0.5", 1000}, Road{"wait 2", 1150}, Road{"focus 0; focus 1; wait 3", 1150}}) {
-        Open("--coins 1000");
+    for (const Road& road : {Road{"watch", "wait 0.5", 1000}, Road{"watch", "wait 2", 1150},
+                             Road{"watch", "focus 0; focus 1; wait 3", 1150}, Road{"skip", "wait 3", 1000}}) {
+        Open(fmt::format("--coins 1000 --videos {}", road.videos));
+        Analytics();
         Do("tap Shop; wait 1; tap VideoCoins; wait 3.5");
         Do(road.afterTheVideo);
         EXPECT_EQ(Coins(), road.balance) << road.afterTheVideo;
+        const int watched = road.videos == std::string("watch") ? 1 : 0;
+        const std::vector<std::string> events = Analytics();
+        EXPECT_EQ(std::ranges::count(events, "meta_rv_watched"), watched) << road.videos;
+        EXPECT_EQ(std::ranges::count(events, "meta_item_collected"), watched) << road.videos;
     }
     Open("--coins 1000");
-    Do("tap Shop; wait 1; tap VideoCoins; wait 3.3; focus 0; kill");
-    Launch();
-    Do("until ready");
+    Do("tap Shop; wait 1; tap VideoCoins; wait 3.5; focus 0; kill");
+    Open();
     EXPECT_EQ(Coins(), 1150);
 }
 
