@@ -1,5 +1,6 @@
 #include "curves/conveyor/Treadmill.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "race/RaceTest.h"
 #include "race/effects/TimedFXPoolObject.h"
@@ -128,6 +129,25 @@ TEST_F(PropsTest, ABridgeBearsARunnerAndFallsBehindIt) {
     RunTo(StartOf(2));
     EXPECT_TRUE(Runner().IsActive());
     for (const auto& board : boards) EXPECT_LT(board->Owner().Position().y, -1);
+}
+
+// Whether the ladder falls or bursts at once when the board under it drops, it goes down with the board.
+TEST_F(PropsTest, ALadderOnAFallingBridgeBreaks) {
+    for (const char* flag : {"DESTROY_LADDER=0", "DESTROY_LADDER=1"}) {
+        SCOPED_TRACE(flag);
+        Start("planks_12,bridge,empty_8", std::string("--opponents 0 --flag ") + flag);
+        RunTo(StartOf(1) + 4.5F);
+        Climb(2);
+        const std::vector<Ref<SceneObject>> rungs(Runner().CurrentLadder().Rungs().begin(),
+                                                  Runner().CurrentLadder().Rungs().end());
+        Do("wait 0.6");
+
+        EXPECT_FALSE(Runner().currentStick);
+        for (const Ref<SceneObject>& rung : rungs) {
+            EXPECT_FALSE(rung->GetComponentInChildren<Rigidbody>()->IsKinematic());
+        }
+        Do("release");
+    }
 }
 
 TEST_F(PropsTest, AConveyorMoves) {
