@@ -9,6 +9,7 @@
 #include "race/props/DangerActivation.h"
 #include "race/props/DiamondContainer.h"
 #include "race/props/Jetpack.h"
+#include "race/props/JetpackForLadder.h"
 #include "race/props/NewCoin3D.h"
 #include "race/props/Respawner.h"
 #include "rewards/chest_room/ChestRoomKeysManager.h"
@@ -45,9 +46,15 @@ TEST_F(PropsTest, RidesCarryRacersWithoutPlanksOverWhatWouldStopThem) {
 
 TEST_F(PropsTest, AJetpackLandsOnItsOwnStretchOfATrackThatTurnsBack) {
     Start("empty_8,empty_8,empty_8,empty_8,corner_left,corner_left,jetpack");
+    const auto isBurning = [] { return Runner().jetpackForLadder->particlesLeft->IsActiveSelf(); };
     RunUntil(IsFlying);
+    Do("wait 0.2");
+    EXPECT_TRUE(isBurning());
+
     RunUntil([] { return !IsFlying(); });
     EXPECT_NEAR(Runner().totalDistance, StartOf(6) + 24, 0.5F);
+    Do("wait 0.2");
+    EXPECT_FALSE(isBurning());
 }
 
 TEST_F(PropsTest, ARacerThatLostOnASlideIsNotThrownOutOfIt) {
