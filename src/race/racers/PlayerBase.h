@@ -164,6 +164,7 @@ private:
     void CastDown(Vector3 centre);
     void TouchFloor();
     void CastUp(Vector3 centre);
+    bool HoldsPlanksInArms() const;
     float ClearanceBefore(Vector3 hitPoint) const;
     bool IsObstacleWithin(float distance) const;
 
