@@ -17,6 +17,7 @@ namespace Zelmor {
 class AnimationManager;
 class Animator;
 class BackPack;
+struct CastHit;
 class JetpackForLadder;
 class Level;
 class MainCameraParent;
@@ -165,7 +166,7 @@ private:
     void TouchFloor();
     void CastUp(Vector3 centre);
     bool HoldsPlanksInArms() const;
-    float ClearanceBefore(Vector3 hitPoint) const;
+    float ClearanceBefore(const CastHit& hit) const;
     bool IsObstacleWithin(float distance) const;
 
     void StartLadder();

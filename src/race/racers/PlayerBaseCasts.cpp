@@ -52,7 +52,7 @@ void PlayerBase::CastForward(Vector3 centre) {
                          (HoldsPlanksInArms() ? kArmsRoom * _globalRadius : 0);
     const auto hit = Physics::CapsuleCast(start - half, start + half, _globalRadius, direction, length,
                                           isInPit ? kBlockers | LayerMask{Layers::Ground} : kBlockers);
-    if (!Record(forwardCollision, hit, hit ? -ClearanceBefore(hit->point) : 0)) {
+    if (!Record(forwardCollision, hit, hit ? -ClearanceBefore(*hit) : 0)) {
         obstacleInSight = false;
         return;
     }
@@ -70,11 +70,12 @@ bool PlayerBase::HoldsPlanksInArms() const {
     return ABTestHandler::instance->LOG_IN_HANDS() && backPack->PlanksCount() > 0;
 }
 
-float PlayerBase::ClearanceBefore(Vector3 hitPoint) const {
+float PlayerBase::ClearanceBefore(const CastHit& hit) const {
     const float width = 2 * _globalRadius;
-    if (!HoldsPlanksInArms()) return width;
+    // An obstacle is there to be run into: kept at arm's length, it would hold the racer for ever.
+    if (!HoldsPlanksInArms() || hit.collider->Owner().Layer() == Layers::Obstacle) return width;
     const bool runsRightIn = ABTestHandler::instance->LOG_IN_HANDS_HARDER() &&
-                             (isWinner || !Physics::OverlapSphere(hitPoint, width, {Layers::Danger}).empty());
+                             (isWinner || !Physics::OverlapSphere(hit.point, width, {Layers::Danger}).empty());
     return runsRightIn ? width : width + kArmsRoom * _globalRadius;
 }
 

@@ -40,6 +40,13 @@ TEST_F(RacerTest, AWallStopsARacerForGood) {
     EXPECT_NEAR(stops["LOG_IN_HANDS=1"], 2.5, 0.2);
 }
 
+TEST_F(RacerTest, WithPlanksInItsArmsARacerStillRunsIntoCrates) {
+    Start("planks_6,crates,empty_8", "--opponents 0 --flag LOG_IN_HANDS=1");
+    RunTo(StartOf(2));
+    EXPECT_TRUE(Runner().IsActive());
+    EXPECT_EQ(Planks(), 6);
+}
+
 TEST_F(RacerTest, TwoFingersClimbTwiceAsFast) {
     Start("planks_18,empty_8");
     RunUntil([] { return Planks() == 18; });
