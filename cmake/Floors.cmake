@@ -18,3 +18,11 @@ function(zelmor_floor target)
   target_include_directories(${target} PUBLIC ${includes})
   target_precompile_headers(${target} PRIVATE ${ZELMOR_COMMON_HEADERS})
 endfunction()
+
+# Under the sanitizers a program keeps every library that it loads. The graphics drivers are unloaded at the end of a
+# run with memory still held, which the leak checker would otherwise report, without names, as leaks of ours.
+function(zelmor_keep_libraries_loaded target)
+  if(ZELMOR_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/app/sanitizers/KeepLibrariesLoaded.cpp)
+  endif()
+endfunction()

@@ -155,10 +155,20 @@ void GameManager::UpdatePlayerSkin(Ref<Skin> skin, bool atStart) {
 
     InitPlayer();
     if (previous) _player->TakePoseOf(*previous);
-    if (hasWinner) return;
+    if (hasWinner) {
+        if (previous && _winner == previous) HandWinOver(*previous);
+        return;
+    }
     leaderCrown.SetLeader(_player);
     for (const Ref<Opponent>& opponent : _opponents) opponent->SetPlayer(_player);
     UpdateCameraParent();
+}
+
+/// The new body of a player that has finished keeps its place as the level's winner.
+void GameManager::HandWinOver(const PlayerBase& previous) {
+    _player->isWinner = previous.isWinner;
+    _player->won = previous.won;
+    _winner = _player;
 }
 
 }  // namespace Zelmor

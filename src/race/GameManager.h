@@ -65,7 +65,7 @@ public:
 
     /// Only the first call of a level counts.
     void SetWinner(const Ref<PlayerBase>& racer);
-    /// Empty again once a change of skin has replaced a player that won.
+    /// A player that won stays the winner when a change of skin replaces its body.
     Ref<PlayerBase> Winner() const { return _winner; }
     bool HasWinner() const { return hasWinner; }
     /// For a race decided by score: once every racer has one, the player wins unless it was beaten.
@@ -91,6 +91,7 @@ private:
 
     void StartRace();
     void ReportProgress();
+    void HandWinOver(const PlayerBase& previous);
 
     Ref<Level> _level;
     Ref<Player> _player;

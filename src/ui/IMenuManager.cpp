@@ -55,6 +55,7 @@ void IMenuManager::OnCreated() {
 void IMenuManager::StartStep() {
     menuManagerCanvasGroup->alpha = 1;
     Scenes::Loaded().Add(this, &IMenuManager::INIT);
+    HideIfSet(textNewBestScore);
     if (progression) progression->SetShown(false);
     TXSceneManager::LoadScene(BuildScene::kGame);
 }
@@ -192,6 +193,7 @@ void IMenuManager::DOAwake() {
 void IMenuManager::OnSceneLoaded() {
     SwitchCameraIfNoInterface();
     menuManagerCanvasGroup->alpha = 1;
+    cam = Camera::Main();
     if (textScoreInGameUITemplate) textScoreInGameUITemplate->DespawnAll();
 }
 

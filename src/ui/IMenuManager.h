@@ -38,6 +38,8 @@ public:
     Ref<GlobalSceneObject> uiCam;
 
     Ref<Camera> UI_CAM;
+    /// The loaded level's main camera.
+    Ref<Camera> cam;
     Ref<Canvas> canvas;
     Ref<CanvasGroup> menuManagerCanvasGroup;
     Ref<CanvasGroup> gameModeSelectionCanvasGroup;

@@ -84,6 +84,13 @@ TEST_F(ProgramsTest, AMissingFontStopsTheStart) {
     ExpectRefusal("rm fonts/wqy*; timeout 20 ./zelmor --data saves", "wqy-microhei.ttc is missing");
 }
 
+TEST_F(ProgramsTest, ASecondCopyOnTheSameSavesIsRefused) {
+    ExpectRefusal(
+        "(sleep 4 | ./zelmor-drive --data saves --scene empty >/dev/null 2>&1 &); "
+        "until [ -d saves ]; do sleep 0.1; done; sleep 0.5; ./zelmor-drive --data saves --scene empty",
+        "already running");
+}
+
 TEST_F(ProgramsTest, TheDriverAnswersEachLineAndItsStatusTellsOfAnyFailure) {
     const std::string drive = " | ./zelmor-drive --data saves --scene empty";
     const Outcome mixed = Shell(R"(printf 'wait 1\n\nfly\nwait 1')" + drive);

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "framework/flow/IGameManager.h"
 #include "framework/flow/TXSceneManager.h"
@@ -42,6 +43,15 @@ TEST_F(BootTest, TheWaitForRemoteConfigurationIsASecondShorterOffline) {
     const double online = SecondsToServices("");
     EXPECT_NEAR(online, 3.4, 0.3);
     EXPECT_NEAR(online - SecondsToServices("--offline"), 1, 0.05);
+}
+
+TEST_F(BootTest, AStoppedClockDoesNotStopTheBoot) {
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::ActiveIndex() == BuildScene::kSettings; }, 1));
+    Time::SetScale(0);
+    ASSERT_TRUE(driver->WaitUntil(TXQuennet::isInit, 10));
+    EXPECT_NEAR(Time::UnscaledNow(), 3.4, 0.3);
+    EXPECT_EQ(Time::Scale(), 1) << "the services scene starts the clock again";
 }
 
 TEST_F(BootTest, OnlyAWinOrASkipMovesOnAndAReloadSavesTheLevel) {

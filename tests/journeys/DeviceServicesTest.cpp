@@ -67,9 +67,21 @@ TEST_F(DeviceServicesTest, OnlyAnOldDeviceIsSparedFramesVibrationAndPixels) {
 
     Launch("--system-level 25");
     RaceOnSlowDisplay();
-    EXPECT_NEAR(ResolutionOfNextLevel(), 0.92F, 0.002F);
+    EXPECT_NEAR(ResolutionOfNextLevel(), usualResolution * 0.92F, 0.002F) << "one step below what a new device draws";
     EXPECT_FLOAT_EQ(Time::FixedStep(), 1.0F / 30);
     EXPECT_FALSE(*HapticHelper::vibrationEnabled);
+}
+
+TEST_F(DeviceServicesTest, TheCoinsOfAWonLevelOutliveACrashOnceTheNextLevelHasLoaded) {
+    Launch();
+    Do("until ready; race tidy; advance");
+    const Json ready = State();
+    ASSERT_GT(ready["coins"], 0);
+    Do("kill");
+    Launch();
+    const Json relaunched = Do("until ready; state");
+    EXPECT_EQ(relaunched["level"], ready["level"]);
+    EXPECT_EQ(relaunched["coins"], ready["coins"]);
 }
 
 TEST_F(DeviceServicesTest, CoinsOutliveATruncatedSessionCount) {

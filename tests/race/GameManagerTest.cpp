@@ -42,6 +42,8 @@ TEST_F(GameManagerTest, ASkinChangedAfterTheFinishLeavesTheLevelItsWinner) {
 
     ChangeSkin();
     Do("wait 1");
+    EXPECT_TRUE(Race().Winner() == Race().GetPlayer());
+    EXPECT_TRUE(Runner().isWinner);
     Race().SetWinner(Race().GetOpponent());
     EXPECT_FALSE(Race().GetOpponent()->isWinner);
     EXPECT_LT(glm::distance(Runner().playerTransform->Position(), podium), 0.01F);

@@ -25,6 +25,24 @@
 namespace Zelmor {
 namespace {
 
+struct FadeValues {
+    FadeValues() {
+        Create(colorIn, "Fade/colorIn", kSplashSky);
+        Create(colorOut, "Fade/colorOut", kBlack);
+        Create(durationIn, "Fade/durationIn", 0.2F);
+        Create(durationOut, "Fade/durationOut", 0.3F);
+        Create(delayIn, "Fade/delayIn");
+        Create(delayOut, "Fade/delayOut");
+    }
+
+    Ref<GlobalColor> colorIn;
+    Ref<GlobalColor> colorOut;
+    Ref<GlobalFloat> durationIn;
+    Ref<GlobalFloat> durationOut;
+    Ref<GlobalFloat> delayIn;
+    Ref<GlobalFloat> delayOut;
+};
+
 template <class Dispatcher>
 Ref<Dispatcher> AddDispatcher(std::string name) {
     const auto object = SceneObject::Create(std::move(name));
@@ -94,12 +112,13 @@ void AddFadeManager(const Ref<SceneObject>& parent) {
     fade->canvasImageHidder = Kit::AddImage(canvas, "Cover", nullptr, kBlack);
     fade->canvasImageHidder->raycastTarget = true;
     fade->canvasHidder = fade->canvasImageHidder->Owner().AddComponent<CanvasGroup>();
-    Create(fade->colorIn, "Fade/colorIn", kSplashSky);
-    Create(fade->colorOut, "Fade/colorOut", kBlack);
-    Create(fade->durationIn, "Fade/durationIn", 0.2F);
-    Create(fade->durationOut, "Fade/durationOut", 0.3F);
-    Create(fade->delayIn, "Fade/delayIn");
-    Create(fade->delayOut, "Fade/delayOut");
+    const auto& values = Authored<FadeValues>();
+    fade->colorIn = values.colorIn;
+    fade->colorOut = values.colorOut;
+    fade->durationIn = values.durationIn;
+    fade->durationOut = values.durationOut;
+    fade->delayIn = values.delayIn;
+    fade->delayOut = values.delayOut;
 }
 
 void AddInternetChecker(const Ref<SceneObject>& parent) {

@@ -67,7 +67,7 @@ void AddStepsToBonus(Kit::Parent body, Kit::Parent host) {
 
 void AddBestScore(Kit::Parent body) {
     const Kit::Counter counter =
-        Kit::AddCounter(body, "Best Score", EmojiSprite("👑"), Anchor::TopRight(140, 212).Sized(200, 64));
+        Kit::AddCounter(body, "Best Score", EmojiSprite("👑"), Anchor::TopLeft(150, 220).Sized(200, 64));
     const auto best = counter.object->AddComponent<UITextBestScore>();
     best->canvasGroup = counter.object->AddComponent<CanvasGroup>();
     best->textBestScore = counter.label;

@@ -1,5 +1,7 @@
 #include "content/test_scenes/Scenery.h"
 
+#include "content/menus/Screens.h"
+#include "engine/canvas/GraphicEffects.h"
 #include "engine/geometry/MeshBuilder.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/utilities/Layers.h"
+#include "ui/effects/BackgroundEffects.h"
 
 namespace Zelmor::Scenery {
 namespace {
@@ -83,6 +86,16 @@ Ref<SceneObject> ButtonBoard::MakeRoom() const {
 Event<>& ButtonBoard::Add(const std::string& label, Color color) {
     return Kit::AddButton(MakeRoom(), label, {.label = label, .color = color, .textSize = Theme::kBodyText})
         .button->onClick;
+}
+
+void ButtonBoard::CoverInterface() const {
+    SceneObject& cover = AddScreen({}, "Demo", ScreenOrder::kLevelEnd)->Owner();
+    const auto backdrop = Kit::AddImage(cover, "Backdrop", nullptr, kWhite);
+    backdrop->raycastTarget = true;
+    const auto background = cover.AddComponent<CanvasBackground>();
+    background->gradientEffect = backdrop->Owner().AddComponent<GradientEffect>();
+    background->SetColor(Theme::kPlain, Theme::kWell);
+    for (const auto& child : std::vector(screen->Children())) child->SetParent(cover, Keep::LocalPose);
 }
 
 Ref<SceneObject> ButtonBoard::AddCell(std::string name) {

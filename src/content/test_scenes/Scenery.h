@@ -26,6 +26,9 @@ public:
 
     /// The button is named as it is labelled.
     Event<>& Add(const std::string& label, Color color = Theme::kPlain);
+    /// In a booted game: moves the board from the overlay to a screen that hides the start screen and stays under the
+    /// popups.
+    void CoverInterface() const;
     /// The next place, for some other control.
     Ref<SceneObject> AddCell(std::string name);
 

@@ -6,15 +6,19 @@
 
 #include "content/test_scenes/CanvasScenes.h"
 #include "content/test_scenes/ContinueScene.h"
+#include "content/test_scenes/DeviceScene.h"
 #include "content/test_scenes/EngineScene.h"
 #include "content/test_scenes/FiguresScene.h"
 #include "content/test_scenes/JoystickScene.h"
 #include "content/test_scenes/MeshScenes.h"
 #include "content/test_scenes/ModeScenes.h"
+#include "content/test_scenes/ProgressScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RacePartsScene.h"
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/RewardScenes.h"
+#include "content/test_scenes/SoundsScene.h"
+#include "content/test_scenes/TimersScene.h"
 #include "content/test_scenes/ToolScenes.h"
 #include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
@@ -45,6 +49,10 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"screenshot", BuildScreenshotScene});
     scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
     scenes.push_back({"celebrations", BuildCelebrationsScene});
+    scenes.push_back({"timers", BuildTimersScene, Opens::AfterBoot});
+    scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
+    scenes.push_back({"device", BuildDeviceScene, Opens::AfterBoot});
+    scenes.push_back({"progress", BuildProgressScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }

@@ -19,6 +19,11 @@ Size Scaled(Size size, float factor) {
     return {ToInt(exact.x), ToInt(exact.y)};
 }
 
+/// The world may already be drawn below the screen's size, and every step is taken from there.
+Size DrawnSize() {
+    return Scaled(Screen::PixelSize(), RenderSettings::Get().resolutionScale);
+}
+
 }  // namespace
 
 Routine DynamicResolution::StartOnOldDevice() {
@@ -30,7 +35,7 @@ Routine DynamicResolution::StartOnOldDevice() {
     }
     isScaling = true;
     RESIZED->value = false;
-    nativeSize = currentSize = Screen::PixelSize();
+    nativeSize = currentSize = DrawnSize();
     minimalSize = Scaled(nativeSize, kMinimalShare);
     OnGameManagerStarted();
 }
@@ -66,7 +71,8 @@ void DynamicResolution::refreshResolution() {
 }
 
 void DynamicResolution::resize(Size size) const {
-    RenderSettings::Get().resolutionScale = static_cast<float>(size.y) / static_cast<float>(nativeSize.y);
+    RenderSettings::Get().resolutionScale =
+        static_cast<float>(size.y) / static_cast<float>(std::max(Screen::Height(), 1));
     RESIZED->value = true;
 }
 

@@ -59,7 +59,7 @@ private:
     Size SizeFor(int fps) const;
 
     bool isScaling = false;
-    Size nativeSize;
+    Size nativeSize;  // as drawn when the scaling began
     Size minimalSize;
     Size currentSize;
     FrameRateMeter meter;

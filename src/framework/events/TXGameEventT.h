@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "framework/events/ITXGameEvent.h"
 
 namespace Zelmor {
@@ -15,7 +16,11 @@ public:
 
     Event<Args...> action;
 
-    void Raise(Args... args) { action.Invoke(args...); }
+    /// With nobody subscribed, it logs an error.
+    void Raise(Args... args) {
+        if (!action.HasListeners()) return Log::Error("The channel \"{}\" was raised with nobody subscribed", name);
+        action.Invoke(args...);
+    }
 };
 
 template <class... Args>

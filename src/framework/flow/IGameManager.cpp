@@ -15,7 +15,9 @@
 #include "framework/values/CurrentLevel.h"
 #include "framework/values/Score.h"
 #include "items/skins/Skin.h"
+#include "race/GlobalVariables.h"
 #include "ui/IMenuManager.h"
+#include "ui/settings/MenuManagerSettings.h"
 
 namespace Zelmor {
 namespace {
@@ -30,6 +32,22 @@ constexpr float kComboTextExit = 0.1F;
 
 Ref<GlobalBool> IGameManager::IS_LEVEL_BONUS() {
     return Resources::Load<GlobalBool>("IS_LEVEL_BONUS");
+}
+
+Ref<GlobalVariables> IGameManager::globalVariables() {
+    return GlobalVariables::instance;
+}
+
+Ref<CurrentLevel> IGameManager::_currentLevel() {
+    return CurrentLevel::instance;
+}
+
+Ref<MenuManagerSettings> IGameManager::menuManagerSettings() {
+    return MenuManagerSettings::instance;
+}
+
+Ref<IColorManager> IGameManager::colorManager() {
+    return IColorManager::instance;
 }
 
 void IGameManager::SetGameHasStarted(bool started) {

@@ -11,7 +11,11 @@
 
 namespace Zelmor {
 
+class CurrentLevel;
 class GameManagerEventHandler;
+class GlobalVariables;
+class IColorManager;
+class MenuManagerSettings;
 
 /// The states of one level: waiting, started, won or lost, reloading. It knows nothing of racing. A subclass calls
 /// `DOAwake` from its creation step, and the base step from each one that it overrides.
@@ -32,6 +36,10 @@ public:
     std::vector<Ref<SceneObject>> toDisableAtStart;
 
     static Ref<GlobalBool> IS_LEVEL_BONUS();
+    static Ref<GlobalVariables> globalVariables();
+    static Ref<CurrentLevel> _currentLevel();
+    static Ref<MenuManagerSettings> menuManagerSettings();
+    static Ref<IColorManager> colorManager();
 
     bool gameHasStarted() const { return gameHasStartedGB && gameHasStartedGB->value; }
     /// A change is announced first, and stored after.

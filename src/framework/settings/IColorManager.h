@@ -52,6 +52,10 @@ public:
     void OnKeyListChanged();
     /// Appends a copy of the last palette.
     virtual void CreateNewEntryInDictionary();
+    /// Hooks for an editor of the palette list.
+    virtual void OnBeginLevelColorList(int /*index*/) {}
+    virtual void OnEndLevelColorList(int /*index*/) {}
+    static Color GetButtonColor() { return {0, 0, 1, 1}; }
 
 private:
     int PaletteIndex(int currentLevel) const;

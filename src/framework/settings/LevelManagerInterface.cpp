@@ -99,6 +99,12 @@ Ref<LevelInterface> LevelManagerInterface::GetLevel(int currentLevel, std::strin
     return lastLevelPlayed;
 }
 
+LevelList LevelManagerInterface::GetAllLevelsAndBonusLevels() const {
+    LevelList all = _levels;
+    all.insert(all.end(), _bonusLevels.begin(), _bonusLevels.end());
+    return all;
+}
+
 void LevelManagerInterface::MarkTemplates() const {
     Mark(_levels, false, false);
     Mark(_bonusLevels, true, false);

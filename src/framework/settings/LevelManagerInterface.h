@@ -50,6 +50,11 @@ public:
     /// The template of a level, counted from 1. Past the end of the order it wraps round, without the tutorials.
     virtual Ref<LevelInterface> GetLevel(int currentLevel, std::string_view levelListName = "");
 
+    /// Copies of the authored lists.
+    LevelList GetAllLevels() const { return _levels; }
+    LevelList GetAllBonusLevels() const { return _bonusLevels; }
+    LevelList GetAllLevelsAndBonusLevels() const;
+
 private:
     void MarkTemplates() const;
 };

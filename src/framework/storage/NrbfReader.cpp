@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -135,7 +136,9 @@ private:
         for (unsigned index = 0; index < kMostLengthBytes; ++index) {
             const std::uint64_t byte = Take<std::uint8_t>();
             length |= (byte % kMoreLength) << (index * kLengthBits);
-            if (byte < kMoreLength) return TakeBytes(length);
+            if (byte >= kMoreLength) continue;
+            Require(length <= std::numeric_limits<std::int32_t>::max(), "a text's length is absurd");
+            return TakeBytes(length);
         }
         throw FormatError("a text's length is absurd");
     }

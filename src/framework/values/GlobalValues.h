@@ -41,6 +41,12 @@ public:
     }
 
     operator const std::string&() const { return Get(); }  // NOLINT(google-explicit-constructor)
+
+    /// A text never becomes an asset: this logs an error and gives nothing.
+    static Ref<GlobalString> FromString(const std::string& /*text*/) {
+        Log::Error("tu n es pas censé faire ce cast");
+        return {};
+    }
 };
 
 }  // namespace Zelmor

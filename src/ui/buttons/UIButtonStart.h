@@ -34,7 +34,10 @@ public:
     void OnShowUiHandUpgradeTuto();
     void OnHideUiHandUpgradeTuto() { Show(); }
     void OnUpgradeCompetenceLevel(const std::string& /*competence*/) { Hide(); }
-    void OnAnimUpgradeCompleted() { Show(); }
+    void OnAnimUpgradeCompleted() {
+        comeBack.Kill();
+        Show();
+    }
 
 private:
     void Show();

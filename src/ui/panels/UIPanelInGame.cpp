@@ -150,6 +150,8 @@ void UIPanelInGame::FreeLevelText() const {
     level.Owner().SetParent(fillImage->Owner().Parent());
     level.Rectangle().SetAnchors(Vector2(0.5F), Vector2(0.5F));
     level.Rectangle().SetAnchoredPosition({0, kLoneLevelTextHeight});
+    level.color.a = 1;
+    level.Owner().SetActive(true);
     fillImage->containerBar->SetActive(false);
 }
 

@@ -10,6 +10,7 @@ namespace Zelmor {
 void FillBar::StartStep() {
     uiProgressionBarRoundLeftGO->value = imageRoundLeft->Owner().Parent();
     uiProgressionBarRoundRightGO->value = imageRoundRight->Owner().Parent();
+    fillImage->SetFillAmount(0);
 }
 
 void FillBar::Init(int currentLevel, int levelSteps) {

@@ -147,7 +147,7 @@ void UIGridManager::MoveTo(int step, bool isPerfect) {
         if (index < step && !isUnlocked) Unlock(index, isPerfect);
         if (index >= step && isUnlocked) list[index]->SetDefault();
     }
-    if (step < Count(list)) return;
+    if (list.empty() || step < Count(list)) return;  // a row of no cells has no end to reach
     SetCompleted();
     progressionCompletedEvent->Raise();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/text/Unicode.h"
 #include "framework/services/TXLocalizationManager.h"
 #include "framework/values/CurrentLevel.h"
 #include "ui/progress/UIProgression.h"
@@ -25,7 +26,7 @@ void UiGridStepToBonus::Setup() const {
     if (totalSteps->value <= 0) return;
     const int step = CurrentLevel::Get() % totalSteps->value;
     currentStep->value = step;
-    textLevel->SetText(UIProgression::LevelTitle(CurrentLevel::Get()));
+    textLevel->SetText(ToUpperCase(UIProgression::LevelTitle(CurrentLevel::Get())));
     textLevel->Owner().SetActive(step != 0);
     for (int index = 0; index < Count(list); ++index) SetupDot(index, step);
 }

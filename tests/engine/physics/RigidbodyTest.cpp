@@ -21,6 +21,28 @@ protected:
     }
 };
 
+struct StepCounter : Component {
+    int steps = 0;
+    int frames = 0;
+    void PhysicsStep() override { ++steps; }
+    void FrameStep() override { ++frames; }
+};
+
+TEST_F(RigidbodyTest, EachFrameTakesOneStepAndNoneWhileTimeStandsStill) {
+    const auto counter = SceneObject::Create("Counter")->AddComponent<StepCounter>();
+    const auto body = Loose(Box("Crate", {0, 10, 0}));
+    RunFrames(30);
+    EXPECT_EQ(counter->steps, 30);
+    EXPECT_NEAR(body->Velocity().y, Physics::Gravity().y * Time::FixedStep() * 30, 1e-3F);
+
+    Time::SetScale(0);
+    const Vector3 stopped = PositionOf(body);
+    RunFrames(30);
+    EXPECT_EQ(counter->frames, 60);
+    EXPECT_EQ(counter->steps, 30);
+    EXPECT_EQ(PositionOf(body), stopped);
+}
+
 TEST_F(RigidbodyTest, ForcesImpulsesAndGravityChangeTheVelocity) {
     Physics::SetGravity(kZero);
     const float step = Time::FixedStep();

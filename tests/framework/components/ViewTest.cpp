@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/Time.h"
 #include "framework/components/View.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +25,18 @@ TEST_F(ViewTest, TakesTouchesOnlyWhileFullyShown) {
     EXPECT_FALSE(group.interactable);
     RunFrames(1);
     EXPECT_EQ(group.alpha, 0);
+}
+
+TEST_F(ViewTest, AViewStandsStillWhileTheGameIsPaused) {
+    const auto panel = Spawn<Panel>([](Panel& made) { made.m_Group = made.Owner().AddComponent<CanvasGroup>(); });
+    Time::SetScale(0);
+    panel->Show();
+    RunSeconds(1);
+    EXPECT_EQ(panel->m_Group->alpha, 0);
+    EXPECT_FALSE(panel->m_Group->interactable);
+    Time::SetScale(1);
+    RunSeconds(0.4F);
+    EXPECT_TRUE(panel->m_Group->interactable);
 }
 
 }  // namespace

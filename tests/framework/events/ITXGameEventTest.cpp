@@ -1,6 +1,7 @@
 #include "content/Listen.h"
 #include "engine/scene/Resources.h"
 #include "framework/events/ITXGameEvent.h"
+#include "framework/events/TXGameEventT.h"
 #include "support/EngineTest.h"
 
 namespace Zelmor {
@@ -53,6 +54,24 @@ TEST_F(ChannelTest, UnregisteringAStrangerChangesNothing) {
     channel->UnregisterListener(*SceneObject::CreateTemplate("stranger")->AddComponent<ChannelListener<int>>());
     channel->Raise(1);
     EXPECT_EQ(heard, "a1");
+}
+
+TEST_F(ChannelTest, ASubscribedChannelCallsTheFirstSubscriberFirstAndAnEmptyOneComplains) {
+    const auto subscribed = Resources::Create<TXGameEventT<int>>("Subscribed");
+    {
+        const ExpectedLog complaint("was raised with nobody subscribed");
+        subscribed->Raise(0);
+    }
+    for (const char* name : {"a", "b"}) {
+        World::Author([&] {
+            const auto host = SceneObject::Create(name);
+            auto listener = host->AddComponent<TXGameEventListenerT<int>>();
+            listener->gameEvent = subscribed;
+            listener->response.Add([this, name](int value) { heard += name + std::to_string(value); });
+        });
+    }
+    subscribed->Raise(1);
+    EXPECT_EQ(heard, "a1b1");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ using Pooled = PooledTemplateBehaviour;
 
 class ObjectPoolTest : public EngineTest {
 protected:
-    static Ref<Pooled> Paced(int total) {
+    static Ref<Pooled> Paced(int total, int framesBetween = 2) {
         auto original = SceneObject::CreateTemplate("Thing")->AddComponent<Pooled>();
         original->prepoolTotal = total;
-        original->frameBetweenSpawn = 2;
+        original->frameBetweenSpawn = framesBetween;
         original->numOfInstanceWithNoWait = 1;
         original->InitPool({});
         return original;
@@ -33,6 +33,16 @@ TEST_F(ObjectPoolTest, AnInstanceReturnedTwiceIsHandedOutOnce) {
     first->ReturnToPool();
     EXPECT_EQ(original->GetPooledInstance<Pooled>(), first);
     EXPECT_NE(original->GetPooledInstance<Pooled>(), first);
+}
+
+TEST_F(ObjectPoolTest, AnUnpacedFillIsMadeAtOnceAndHandsOutItsLastFirst) {
+    const auto original = Paced(5, 0);
+    const std::vector<Ref<Pooled>> made = original->GetAllObjects();
+    ASSERT_EQ(Count(made), 5);
+    EXPECT_EQ(ActiveCount(*original), 0);
+    EXPECT_EQ(original->GetPooledInstance<Pooled>(), made.back());
+    original->InitPool({});
+    EXPECT_EQ(Count(original->GetAllObjects()), 5) << "A second set-up makes nothing";
 }
 
 TEST_F(ObjectPoolTest, APacedFillOutlastsAShorterOneOnTheSameHost) {

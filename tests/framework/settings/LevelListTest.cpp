@@ -74,5 +74,20 @@ TEST_F(LevelListTest, ARunOfLevelsSharesAPalette) {
     }
 }
 
+TEST_F(LevelListTest, APaletteRecoloursOnlyTheKeysThatItHolds) {
+    const auto colors = Resources::Create<IColorManager>("colors");
+    colors->changeColorFrequency = every;
+    EXPECT_FALSE(colors->ContainsColor(0, "fog"));
+    colors->levelColors.emplace_back().stringColorDictionary["fog"] = kBlack;
+    const MaterialPtr fog = Material::Lit();
+    const MaterialPtr sky = Material::Lit();
+    sky->color = kWhite;
+    colors->dicoKeyMat = {{"fog", {{fog}}}, {"sky1", {{sky}}}};
+    colors->SetColors(3);
+    EXPECT_EQ(fog->color, kBlack);
+    EXPECT_EQ(sky->color, kWhite);
+    EXPECT_TRUE(colors->ContainsColor(7, "fog"));
+}
+
 }  // namespace
 }  // namespace Zelmor

@@ -39,6 +39,51 @@ TEST_F(BinaryPrefsTest, FilesAreStreamsOfThePublishedFormat) {
     EXPECT_TRUE(BytesOf(FileOf("-5")).ends_with(record));
 }
 
+/// A text of fewer than 128 bytes, after its length.
+std::string Text(const std::string& text) {
+    return static_cast<char>(text.size()) + text;
+}
+
+std::string Box(const std::string& type, const std::string& primitive, const std::string& value) {
+    return Stream(FromHex("04 01000000") + Text("System." + type) + FromHex("01000000") + Text("m_value") +
+                  FromHex("00" + primitive + value));
+}
+
+/// A record of our library, with its fields' names, types and values as they are written.
+std::string Record(const std::string& className, const std::vector<std::string>& names, const std::string& types,
+                   const std::string& values) {
+    std::string fieldNames;
+    for (const std::string& name : names) fieldNames += Text(name);
+    return Stream(FromHex("0C 02000000") + Text("Zelmor, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") +
+                  FromHex("05 01000000") + Text(className) + FromHex(fmt::format("{:02X}000000", names.size())) +
+                  fieldNames + FromHex(types + "02000000") + values);
+}
+
+TEST(NrbfTest, EachKindIsWrittenAsTheFormatLaysItOut) {
+    const std::string items = "MarrowbyPackages.Tech.Items.";
+    const std::string aText = FromHex("06 03000000") + Text("p-1");
+    const std::pair<SavedValue, std::string> cases[] = {
+        {-2, Box("Int32", "08", "FEFFFFFF")},
+        {1.5F, Box("Single", "0B", "0000C03F")},
+        {2.5, Box("Double", "06", "0000000000000440")},
+        {true, Box("Boolean", "01", "01")},
+        {std::string(""), Stream(FromHex("06 01000000 00"))},
+        {SavedItem(4), Record(items + "SavedItem", {"id"}, "00 08", FromHex("04000000"))},
+        {SavedSkin(5, false, true),
+         Record(items + "SavedSkin", {"id", "isCollected", "isUsed"}, "000000 080101", FromHex("05000000 00 01"))},
+        {SavedPack("p-1"), Record(items + "SavedPack", {"id"}, "01", aText)},
+        {SavedBundle("p-1", 3), Record("MarrowbyPackages.Tool.Shop.SavedBundle", {"id", "currentAmount"}, "0100 08",
+                                       aText + FromHex("03000000"))},
+        {SavedPayment("p-1"), Record(items + "SavedPayment", {"id"}, "01", aText)},
+        {SavedPaymentCurrency("p-1", 2), Record(items + "SavedPaymentCurrency", {"id", "numberOfPurchaseDone"},
+                                                "0100 08", aText + FromHex("02000000"))},
+    };
+    for (const auto& [value, bytes] : cases) {
+        EXPECT_EQ(Nrbf::Write(value), bytes) << value.index();
+        EXPECT_EQ(Nrbf::Write(Nrbf::Read(bytes)), bytes) << value.index();
+    }
+}
+
 TEST_F(BinaryPrefsTest, EveryKindSurvivesARestartAndKeepsItsType) {
     BinaryPrefs::SetFloat("float", 0.1F);
     BinaryPrefs::SetDouble("double", 0.1);

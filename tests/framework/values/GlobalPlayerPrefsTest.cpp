@@ -2,6 +2,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "framework/values/CurrentLevel.h"
 #include "framework/values/GlobalPlayerPrefs.h"
+#include "framework/values/Score.h"
 #include "framework/values/WinLoseRatioManager.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedLog.h"
@@ -68,6 +69,13 @@ TEST_F(SavedValuesTest, ALevelBelowOneIsRepaired) {
     level->m_currentLevel->SetValue(-3);
     EXPECT_EQ(level->currentLevel(), 1);
     EXPECT_EQ(level->m_currentLevel->value(), 1);
+}
+
+TEST_F(SavedValuesTest, TheBestScoreOutlivesTheRunInTheFileStore) {
+    EXPECT_EQ(BestScore::Get(), 0);
+    BestScore::SetValue(40);
+    Restart();
+    EXPECT_EQ(BestScore::Get(), 40);
 }
 
 TEST_F(SavedValuesTest, TheStreakStaysWithinFiveEitherWay) {
