@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/scene/Scenes.h"
+#include "engine/storage/StoredSettings.h"
 #include "items/ItemManager.h"
 #include "items/skins/Skin.h"
 #include "items/skins/SkinManager.h"
@@ -97,6 +98,18 @@ TEST_F(ChestRoomJourneyTest, ThreeKeysOverARestartOpenTheRoomAndEveryChestIsKept
     if (!prizes.skinIds.empty()) {
         EXPECT_EQ(SkinManager::Instance()->currentSkin->id, prizes.skinIds.back());
     }
+}
+
+TEST_F(ChestRoomJourneyTest, KeysThatFindNoRoomAreKeptAndTheNextLevelStillLoads) {
+    Launch();
+    Do("until ready");
+    StoredSettings::SetInt("Marrowby_Total_Collected_Key", 3);
+    RVWrapper::Instance()->rvModules.at(1)->Owner().name = "Elsewhere";
+    const int level = State()["level"];
+
+    Do("race tidy; advance");
+    EXPECT_EQ(State()["level"], level + 1);
+    EXPECT_EQ(Keys(), 3);
 }
 
 }  // namespace
