@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include "engine/scene/Resources.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "items/ItemManager.h"
 #include "items/skins/SkinManager.h"
 #include "rewards/RewardsSceneTest.h"
 #include "rewards/chest_room/ChestRoom.h"
+#include "rewards/free_chest/FreeChestButton.h"
 #include "rewards/modules/RVWrapper.h"
 #include "rewards/wheel/WheelOfFortuneSlice.h"
 #include "rewards/wheel/WheelOfFortuneVisual.h"
@@ -149,6 +152,32 @@ TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThree
     Do("tap Video; wait 4");
     OpenChests(1);
     EXPECT_TRUE(Offers("Claim"));
+}
+
+TEST_F(RewardModulesTest, AnOpeningDateThatIsNoDateCountsAsNeverOpened) {
+    for (const char* stored : {"-1", "9223372036854775807", "-9223372036854775808", "yesterday"}) {
+        SCOPED_TRACE(stored);
+        Quit();
+        std::ofstream(saveFolder.Path() / "settings.json")
+            << Json{{"WOF_LAST_TIME", stored}, {"FreeChest_Last_Open_Time", stored}}.dump();
+        Launch();
+        Do("until ready");
+        EXPECT_TRUE(Offers("Wheel"));
+        Open();
+        EXPECT_TRUE(Offers("FreeChest"));
+    }
+}
+
+TEST_F(RewardModulesTest, TheFreeChestButtonFollowsTheStartedFlagWithoutWritingIt) {
+    Open();
+    const Ref<FreeChestButton> button = World::FindFirst<FreeChestButton>();
+    for (const bool started : {false, true, false}) {
+        SCOPED_TRACE(started ? "a race has started" : "no race");
+        button->gameHasStarted->value = started;
+        button->ShowButton();
+        EXPECT_EQ(button->gameHasStarted->value, started);
+        EXPECT_EQ(Offers("FreeChest"), !started);
+    }
 }
 
 TEST_F(RewardModulesTest, ATimedOfferRunsOut) {
