@@ -100,6 +100,20 @@ TEST_F(ChestRoomJourneyTest, ThreeKeysOverARestartOpenTheRoomAndEveryChestIsKept
     }
 }
 
+TEST_F(ChestRoomJourneyTest, WithoutVideosTheRoomStillLeadsToTheNextLevel) {
+    for (const char* videos : {"none", "skip"}) {
+        SCOPED_TRACE(videos);
+        Launch(fmt::format("--videos {}", videos));
+        Do("until ready");
+        StoredSettings::SetInt("Marrowby_Total_Collected_Key", 3);
+        const int level = State()["level"];
+
+        Do("race tidy; advance");
+        EXPECT_EQ(State()["level"], level + 1);
+        EXPECT_EQ(Keys(), 0) << "the room was opened";
+    }
+}
+
 TEST_F(ChestRoomJourneyTest, KeysThatFindNoRoomAreKeptAndTheNextLevelStillLoads) {
     Launch();
     Do("until ready");
