@@ -68,18 +68,22 @@ void AddOffer(const Ref<OfferView>& view, std::string_view group, std::string la
     AddButtonGroup(*view->buttonHub, group, {button});
 }
 
+Ref<FailureView> AddFailureView() {
+    const auto failure = AddEndView<FailureView>("TOO BAD");
+    failure->spriteRevive = EmojiSprite("💖");
+    failure->spriteNextLevel = EmojiSprite("🏁");
+    AddOffer(failure, "Revive", "REVIVE", RewardedVideoType::Revive);
+    AddOffer(failure, "Skip Level", "SKIP LEVEL", RewardedVideoType::SkipLevel);
+    return failure;
+}
+
 void AddEndViews(Scenery::ButtonBoard& board) {
     const auto success = AddEndView<SuccessView>("WELL DONE");
     success->spriteReward = Authored<RewardArt>().coinHeap;
     AddOffer(success, "RewardedVideo", "BONUS", RewardedVideoType::GetReward);
     board.Add("Success view").Add(success, &SuccessView::Show, "");
 
-    const auto failure = AddEndView<FailureView>("TOO BAD");
-    failure->spriteRevive = EmojiSprite("💖");
-    failure->spriteNextLevel = EmojiSprite("🏁");
-    AddOffer(failure, "Revive", "REVIVE", RewardedVideoType::Revive);
-    AddOffer(failure, "Skip Level", "SKIP LEVEL", RewardedVideoType::SkipLevel);
-    board.Add("Failure view").Add(failure, &FailureView::Show, "");
+    board.Add("Failure view").Add(AddFailureView(), &FailureView::Show, "");
 }
 
 void AddModuleButtons(Scenery::ButtonBoard& board, const RVWrapper& wrapper) {
@@ -168,6 +172,12 @@ void BuildRewardsScene() {
     AddItemButtons(board, *wrapper->rvModules.front());
     AddEndViews(board);
     AddTimedOffer(board.screen);
+    board.CoverInterface();
+}
+
+void BuildFailureViewScene() {
+    Scenery::ButtonBoard board("FAILURE VIEW");
+    board.screen->AddComponent<DemoViewFailure>()->failureView = AddFailureView();
     board.CoverInterface();
 }
 
