@@ -133,6 +133,23 @@ TEST_F(RewardModulesTest, LeavingTheChestRoomAtOncePaysEveryChestOnce) {
     }
 }
 
+TEST_F(RewardModulesTest, CoinsOnTheirWayArePaidBeforeAFocusLossOrAQuit) {
+    const auto coins = [this] { return State()["coins"].get<int>(); };
+    Open();
+    Do("tap Free chest; wait 0.3; tap Open; wait 1");
+    ASSERT_EQ(coins(), 0) << "the coins are still on their way";
+    Do("focus 0");
+    EXPECT_EQ(coins(), LastPrize(kFreeChest));
+
+    Open();
+    const int before = coins();
+    Do("tap Free chest; wait 0.3; tap Open; wait 1");
+    const int prize = LastPrize(kFreeChest);
+    Launch();
+    Do("until ready");
+    EXPECT_EQ(coins(), before + prize);
+}
+
 TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThreeChests) {
     Open();
     const Ref<Pack> prize = ItemManager::Instance->GetPack(PackId("Chest Room Skin"));
