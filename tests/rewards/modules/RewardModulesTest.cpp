@@ -185,6 +185,16 @@ TEST_F(RewardModulesTest, AnOpeningDateThatIsNoDateCountsAsNeverOpened) {
     }
 }
 
+TEST_F(RewardModulesTest, TheFreeChestButtonIsAwayForFourHoursOverARestart) {
+    Open();
+    Do("tap FreeChest; wait 0.3; tap Open; wait 3.5; tap NoThanks; wait 2");
+    EXPECT_FALSE(Offers("FreeChest"));
+    Open();
+    EXPECT_FALSE(Offers("FreeChest"));
+    Open("--now 2026-03-10T22:01:00");  // four hours after the driver's usual launch
+    EXPECT_TRUE(Offers("FreeChest"));
+}
+
 TEST_F(RewardModulesTest, TheFreeChestButtonFollowsTheStartedFlagWithoutWritingIt) {
     Open();
     const Ref<FreeChestButton> button = World::FindFirst<FreeChestButton>();
