@@ -18,6 +18,7 @@
 #include "framework/ab_tests/ABTestHandlerInterface.h"
 #include "framework/time/Delay.h"
 #include "items/currencies/Currency.h"
+#include "rewards/buttons/ButtonHandler.h"
 #include "rewards/buttons/ButtonHub.h"
 #include "rewards/chest_room/ChestRoom.h"
 #include "rewards/item_rewards/ItemDemos.h"
@@ -121,10 +122,8 @@ void AddItemButtons(Scenery::ButtonBoard& board, const RVModule& module) {
     board.Add("Gem burst").Add(bursts, &ButtonFeatures::AddGems);
 }
 
-/// It runs out ten seconds after there is a video to show.
-void AddTimedOffer(Kit::Parent screen) {
-    const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Timed offer", "Timed offer", Anchor::Top(460));
-    parts.button->disabledTint = Theme::kMuted;
+/// Ten seconds, shown as a bar under the button.
+Ref<DelayBar> AddTimeLeft(const Kit::ButtonParts& parts) {
     const auto bar =
         Kit::AddImage(parts.object, "Time Left", Kit::Shapes().pill, kWhite, Anchor::Bottom(-30).Across(24));
     bar->fillMethod = FillMethod::Horizontal;
@@ -132,7 +131,23 @@ void AddTimedOffer(Kit::Parent screen) {
     countdown->atStart = false;
     countdown->isInversed = true;
     countdown->delay = 10;
-    AddHandler<ButtonRVDelayed>(parts)->delay = countdown;
+    return countdown;
+}
+
+/// It runs out ten seconds after there is a video to show.
+void AddTimedOffer(Kit::Parent screen) {
+    const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Timed offer", "Timed offer", Anchor::Top(460));
+    parts.button->disabledTint = Theme::kMuted;
+    AddHandler<ButtonRVDelayed>(parts)->delay = AddTimeLeft(parts);
+}
+
+/// Its countdown starts again whenever it appears, and its taps are logged.
+void AddTimedButton(Kit::Parent screen) {
+    const Kit::ButtonParts parts =
+        Kit::AddButton(screen, "Timed button", {.label = "Timed button", .anchor = Anchor::Top(720)});
+    const auto button = AddHandler<ButtonDelayed>(parts);
+    button->delay = AddTimeLeft(parts);
+    screen->AddComponent<ButtonStandardDemo>()->buttonStandard = button;
 }
 
 Ref<Coin3DSpawnablManager> AddWorldCoins() {
@@ -208,6 +223,7 @@ void BuildRewardsScene() {
     AddItemButtons(board, *wrapper->rvModules.front());
     AddEndViews(board);
     AddTimedOffer(board.screen);
+    AddTimedButton(board.screen);
     board.CoverInterface();
 }
 
