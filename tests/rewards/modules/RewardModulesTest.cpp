@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/canvas/Image.h"
 #include "engine/scene/Resources.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "items/ItemManager.h"
@@ -7,6 +8,7 @@
 #include "rewards/RewardsSceneTest.h"
 #include "rewards/chest_room/ChestRoom.h"
 #include "rewards/free_chest/FreeChestButton.h"
+#include "rewards/modules/EndViews.h"
 #include "rewards/modules/RVWrapper.h"
 #include "rewards/wheel/WheelOfFortuneSlice.h"
 #include "rewards/wheel/WheelOfFortuneVisual.h"
@@ -205,6 +207,27 @@ TEST_F(RewardModulesTest, TheFreeChestButtonFollowsTheStartedFlagWithoutWritingI
         EXPECT_EQ(button->gameHasStarted->value, started);
         EXPECT_EQ(Offers("FreeChest"), !started);
     }
+}
+
+TEST_F(RewardModulesTest, TheFailureViewOffersAReviveOrASkipAtRandomWithItsOwnPicture) {
+    Open();
+    const Ref<FailureView> view = World::FindFirst<FailureView>();
+    std::map<std::string, int> offers;
+    for (int show = 0; show < 40; ++show) {
+        Do("tap Failure view; wait 0.6");
+        const std::vector<std::string> texts = Texts();
+        const bool revives = std::ranges::count(texts, "REVIVE") > 0;
+        EXPECT_NE(revives, std::ranges::count(texts, "SKIP LEVEL") > 0);
+        EXPECT_EQ(view->icon->sprite, revives ? view->spriteRevive : view->spriteNextLevel);
+        ++offers[revives ? "revive" : "skip"];
+        Do("tap NoThanks; wait 0.6");
+    }
+    EXPECT_GT(offers["revive"], 10);
+    EXPECT_GT(offers["skip"], 10);
+
+    Do("tap Success view; wait 0.6");
+    EXPECT_THAT(Texts(), testing::Contains("BONUS"));
+    EXPECT_EQ(World::FindFirst<SuccessView>()->icon->sprite, World::FindFirst<SuccessView>()->spriteReward);
 }
 
 TEST_F(RewardModulesTest, ATimedOfferRunsOut) {
