@@ -69,7 +69,9 @@ TEST_F(RewardModulesTest, AWatchedVideoTriplesThePrizeAndNoOtherOutcomeTrapsTheP
                                            {kFreeChest, "tap Free chest; wait 0.3; tap Open; wait 3.5"}}) {
             SCOPED_TRACE(fmt::format("{}: {} with videos {}", play, outcome.answer, outcome.videos));
             const int before = Balance();
-            Do(fmt::format("{}; tap {}; wait 6.5", play, outcome.answer));
+            Do(play);
+            EXPECT_EQ(Offers("Video"), std::string_view(outcome.videos) != "none") << "it waits for a video";
+            Do(fmt::format("tap {}; wait 6.5", outcome.answer));
 
             EXPECT_EQ(Balance() - before, outcome.multiplier * LastPrize(module));
             EXPECT_FALSE(IsOpen());
