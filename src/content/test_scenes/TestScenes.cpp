@@ -48,6 +48,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"road", BuildRoadScene});
     scenes.push_back({"screenshot", BuildScreenshotScene});
     scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
+    scenes.push_back({"failure-view", BuildFailureViewScene, Opens::AfterBoot});
     scenes.push_back({"celebrations", BuildCelebrationsScene});
     scenes.push_back({"timers", BuildTimersScene, Opens::AfterBoot});
     scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
