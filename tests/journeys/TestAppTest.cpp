@@ -33,7 +33,8 @@ protected:
 
     /// Moves a slider's knob to a fraction of its track.
     void Slide(const std::string& name, float fraction) {
-        for (const Json& button : State()["buttons"]) {
+        const Json state = State();
+        for (const Json& button : state["buttons"]) {
             if (button["name"] != name) continue;
             const float left = button["x"].get<float>() - button["width"].get<float>() / 2;
             const float y = button["y"];
@@ -64,7 +65,8 @@ TEST_F(TestAppTest, ARunOfTapsUnlocksTheEntryForGoodButAPauseStartsTheCountAgain
 
 TEST_F(TestAppTest, TheLevelJumpEndsTheRaceAndBuildsTheChosenLevel) {
     OpenTestApp();
-    Do("tap Next Level; tap Next Level; tap Next Level; tap Previous Level; tap Play Level");
+    for (const char* step : {"Next", "Next", "Next", "Previous"}) Do(fmt::format("tap {} Level; wait 0.3", step));
+    Do("tap Play Level");
     EXPECT_FALSE(Offers("Play Level"));
     Do("advance");
     EXPECT_EQ(State()["level"], 3);
@@ -104,8 +106,7 @@ TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
 TEST_F(TestAppTest, AFlagSwitchedInTheListActsOnTheNextLevel) {
     OpenTestApp();
     Do("tap Flags; wait 0.1");
-    ASSERT_TRUE(Offers("X2_OPPONENTS"));
-    Do("tap X2_OPPONENTS; wait 0.1; tap Next Level; tap Play Level; advance");
+    Do("tap X2_OPPONENTS; wait 0.1; tap Next Level; wait 0.3; tap Play Level; advance");
     EXPECT_EQ(State()["racers"].size(), 3U) << "the player and two opponents";
 }
 

@@ -74,7 +74,7 @@ struct Overlay {
 Overlay::Overlay() {
     const Ref<Canvas> canvas = Kit::AddCanvas(original, "Canvas", {.sortingOrder = kOverlayOrder});
     overlay = original->AddComponent<CreativeTestCanvas>();
-    original->AddComponent<CanvasGroup>();
+    canvas->Owner().AddComponent<CanvasGroup>();
     overlay->_currentLevel = CurrentLevel::instance;
     overlay->_colorBackgroundTop = Resources::Create<GlobalColor>("TestApp/skyTop", kSkyTop);
     overlay->_colorBackgroundBottom = Resources::Create<GlobalColor>("TestApp/skyBottom", kSkyBottom);
@@ -96,7 +96,7 @@ Overlay::Overlay() {
 
 void Overlay::AddLevelStepper() const {
     const auto round = [this](std::string name, std::string label, float x) {
-        return Kit::AddRoundButton(card, std::move(name), {.label = std::move(label), .anchor = Row(1, x).Sized(130)})
+        return Kit::AddButton(card, std::move(name), {.label = std::move(label), .anchor = Row(1, x).Sized(130, kTall)})
             .button;
     };
     round("Previous Level", "<", -370)->onClick.Add(overlay, &CreativeTestCanvas::OnClickedPreviousLevel);

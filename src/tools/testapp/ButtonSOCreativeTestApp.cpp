@@ -10,7 +10,10 @@ namespace Zelmor {
 
 void ButtonSOCreativeTestApp::Init(const Ref<GlobalBool>& flag) {
     globalBool = flag;
-    if (toggle) toggle->SetIsOnWithoutNotify(flag->value);
+    if (toggle) {
+        toggle->SetIsOnWithoutNotify(flag->value);
+        toggle->Owner().name = flag->name;  // so that the switch is found by its flag
+    }
     if (text) text->SetText(flag->name);
     for (const Ref<Button>& button : Owner().GetComponentsInChildren<Button>()) {
         button->onClick.Add(this, &ButtonSOCreativeTestApp::OnClicked);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/render/Material.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace Zelmor {

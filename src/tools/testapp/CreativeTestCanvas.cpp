@@ -48,15 +48,25 @@ void CreativeTestCanvas::OnCreated() {
 
 void CreativeTestCanvas::OnEnable() {
     if (Instance != this) return;
-    currentLevel = _currentLevel ? _currentLevel->currentLevel() : 1;
-    ShowLevel();
+    TakeStoredLevel();
     CheckCreativeTest();
     ShowUIs();
 }
 
+void CreativeTestCanvas::TakeStoredLevel() {
+    currentLevel = _currentLevel ? _currentLevel->currentLevel() : 1;
+    ShowLevel();
+}
+
 void CreativeTestCanvas::Show() {
     Init();
+    ShowPanel();
+}
+
+// The panel is a child, so that the overlay itself stays active and hears the game manager start while it is hidden.
+void CreativeTestCanvas::ShowPanel() {
     SUtil::EnableCG(canvasGroup);
+    TakeStoredLevel();
 }
 
 void CreativeTestCanvas::Exit() {
@@ -88,7 +98,7 @@ void CreativeTestCanvas::OnGameManagerStarted() {
 
 void CreativeTestCanvas::Refresh() {
     CheckCreativeTest();
-    SUtil::EnableCG(canvasGroup);
+    ShowPanel();
     Init();
     SUtil::DisableCG(canvasGroup);
 }

@@ -103,6 +103,8 @@ private:
     void ShowUIs();
     void HideUIs();
     void ShowLevel();
+    void TakeStoredLevel();
+    void ShowPanel();
     void Refresh();
     void EndLevelAsLost();
     void Store(OptionalColor& field, const std::string& color);
