@@ -178,7 +178,7 @@ struct FlagRow {
 void Overlay::AddFlagList() const {
     const auto list = card->AddComponent<ButtonSOCreativeTestAppManager>();
     list->buttonSoTemplate = Authored<FlagRow>().row;
-    const Ref<SceneObject> page = Kit::AddCard(card, "Flag List", Anchor::Fill(20, 20, 650, 20), Theme::kWell).object;
+    const Ref<SceneObject> page = Kit::AddCard(card, "Flag List", Anchor::Fill(20, 20, 615, 20), Theme::kPaper).object;
     list->container = Kit::AddScrollList(page, "Flags", Anchor::Fill(10)).content;
     Button(card, "Flags", "FLAGS", 3, 340, Theme::kVideo).button->onClick.Add([list, page] {
         list->OnClicked();
