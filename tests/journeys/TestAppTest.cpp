@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "framework/ab_tests/TXABTests.h"
+#include "framework/flow/TXSceneManager.h"
 #include "items/skins/SkinManager.h"
 #include "race/GlobalVariables.h"
 #include "race/camera/MainCameraParent.h"
@@ -123,11 +126,14 @@ TEST_F(TestAppTest, TheSkinButtonsCollectEverySkinAndTakeThemAwayAgain) {
 
 TEST_F(TestAppTest, TheAllTestsButtonReloadsTheLevelOnceWithEveryRunningTestOn) {
     OpenTestApp();
-    Do("tap All Tests On; until ready");
+    const auto loads = std::make_shared<int>(0);
+    Scenes::Loaded().Add([loads](int scene) { *loads += scene == BuildScene::kGame ? 1 : 0; });
+    Do("tap All Tests On; until ready; wait 3");
+    EXPECT_EQ(*loads, 1);
+    for (const Ref<GlobalBool>& test : TXABTests::instance->RunningABTests) EXPECT_TRUE(test->value) << test->name;
     EXPECT_EQ(State()["level"], 1);
-    EXPECT_EQ(State()["racers"].size(), 1U) << "NO_OPPONENT is among the running tests";
-    Do("wait 1");
     EXPECT_EQ(State()["phase"], "ready");
+    EXPECT_EQ(State()["racers"].size(), 1U) << "NO_OPPONENT is among the running tests";
 }
 
 }  // namespace

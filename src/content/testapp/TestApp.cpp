@@ -13,6 +13,7 @@
 #include "tools/testapp/ButtonEventHandler.h"
 #include "tools/testapp/ButtonSOCreativeTestApp.h"
 #include "tools/testapp/ButtonTestAppUAMarrowby.h"
+#include "tools/testapp/CreativeInputColor.h"
 #include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
 #include "tools/testapp/CreativeTestCanvas.h"
@@ -21,7 +22,7 @@ namespace Zelmor {
 namespace {
 
 constexpr int kOverlayOrder = 700;  // over the interface's screens, under the fade
-constexpr float kRowPitch = 150;
+constexpr float kRowPitch = 152;
 constexpr float kFirstRow = 110;
 constexpr float kWide = 320;
 constexpr float kTall = 130;
@@ -35,7 +36,7 @@ Anchor Row(int row, float x = 0) {
 /// A small caption over a control.
 void Caption(Kit::Parent parent, std::string name, std::string text, float x, int row) {
     Kit::AddLabel(parent, std::move(name),
-                  {std::move(text), Row(row, x).Moved(0, 80).Sized(320, 40), Theme::kSmallText * 0.8F});
+                  {std::move(text), Row(row, x).Moved(0, 70).Sized(320, 36), Theme::kSmallText * 0.75F});
 }
 
 Kit::ButtonParts Button(Kit::Parent parent, std::string name, std::string label, int row, float x,
@@ -62,13 +63,18 @@ struct Overlay {
     Ref<SceneObject> original = SceneObject::CreateTemplate("Canvas Creative Test App");
     Ref<CreativeTestCanvas> overlay;
     Ref<SceneObject> card;
+    /// The two pages that open over the lower controls, one at a time.
+    Ref<SceneObject> flagPage;
+    Ref<SceneObject> colourPage;
 
     void AddLevelStepper() const;
     void AddShortcuts() const;
     void AddTrackingSwitches() const;
     void AddSkyControls() const;
     void AddCameraSliders() const;
+    Ref<SceneObject> AddPage(std::string name, Color color) const;
     void AddFlagList() const;
+    void AddColourPage() const;
 };
 
 Overlay::Overlay() {
@@ -83,14 +89,17 @@ Overlay::Overlay() {
         .Add(overlay, &CreativeTestCanvas::OnGameManagerStarted);
 
     card = Kit::AddCard(canvas->Owner(), "Panel", Anchor::Fill(30, 30, 30, 200), Theme::kCard.WithAlpha(0.9F)).object;
-    Kit::AddLabel(card, "Title", {"TEST APP", Row(0, -180).Sized(560, 110), Theme::kTitleText});
+    Kit::AddLabel(card, "Title", {"TEST APP", Row(0, -250).Sized(420, 110), Theme::kTitleText});
     Kit::AddCloseButton(card, Anchor::TopRight(90, kFirstRow)).button->onClick.Add(overlay, &CreativeTestCanvas::Exit);
     AddLevelStepper();
     AddShortcuts();
     AddTrackingSwitches();
     AddSkyControls();
     AddCameraSliders();
+    flagPage = AddPage("Flag List", Theme::kPaper);
+    colourPage = AddPage("Colour Page", Theme::kWell);
     AddFlagList();
+    AddColourPage();
     Resources::Publish(ButtonTestAppUAMarrowby::kTemplatePath, overlay);
 }
 
@@ -175,16 +184,66 @@ struct FlagRow {
             ->AddComponent<ButtonSOCreativeTestApp>();
 };
 
+Ref<SceneObject> Overlay::AddPage(std::string name, Color color) const {
+    const Ref<SceneObject> page = Kit::AddCard(card, std::move(name), Anchor::Fill(20, 20, 615, 20), color).object;
+    page->SetActive(false);
+    return page;
+}
+
 void Overlay::AddFlagList() const {
     const auto list = card->AddComponent<ButtonSOCreativeTestAppManager>();
     list->buttonSoTemplate = Authored<FlagRow>().row;
-    const Ref<SceneObject> page = Kit::AddCard(card, "Flag List", Anchor::Fill(20, 20, 615, 20), Theme::kPaper).object;
+    const Ref<SceneObject> page = flagPage;
     list->container = Kit::AddScrollList(page, "Flags", Anchor::Fill(10)).content;
-    Button(card, "Flags", "FLAGS", 3, 340, Theme::kVideo).button->onClick.Add([list, page] {
+    Button(card, "Flags", "FLAGS", 3, 340, Theme::kVideo).button->onClick.Add([list, page, other = colourPage] {
         list->OnClicked();
         page->SetActive(list->isOpen);
+        if (list->isOpen) other->SetActive(false);
     });
-    page->SetActive(false);
+}
+
+/// The colours that a recording may ask for; a swatch beside each shows what was typed.
+void Overlay::AddColourPage() const {
+    using Handler = void (CreativeTestCanvas::*)(const std::string&);
+    const struct {
+        const char* name;
+        Handler handler;
+    } inputs[] = {
+        {"Player Colour", &CreativeTestCanvas::ChangePlayerColor},
+        {"Opponent Colour", &CreativeTestCanvas::ChangeOpponentColor},
+        {"Background Colour", &CreativeTestCanvas::ChangeBGColor},
+        {"Ground Colour", &CreativeTestCanvas::ChangeGroundColor},
+        {"Wall Colour", &CreativeTestCanvas::ChangeWallColor},
+        {"Item Colour", &CreativeTestCanvas::ChangeItemColor},
+        {"Fog Colour", &CreativeTestCanvas::ChangeFogColor},
+        {"Typed Sky Top", &CreativeTestCanvas::ChangeTopColor},
+        {"Typed Sky Bottom", &CreativeTestCanvas::ChangeBottomColor},
+    };
+    constexpr float kPitch = 114;
+    for (int index = 0; const auto& [name, handler] : inputs) {
+        const float down = 62 + kPitch * static_cast<float>(index++);
+        Kit::AddLabel(colourPage, std::string(name) + " Caption",
+                      {name, Anchor::Top(down, -250).Sized(460, 100), Theme::kSmallText, kWhite, TextAlign::Left});
+        const Ref<TextField> field =
+            Kit::AddTextField(colourPage, name, Anchor::Top(down, 170).Sized(300, 104), "RRGGBB");
+        field->characterLimit = 9;
+        field->onEndEdit.Add(overlay, handler);
+        const auto swatch = field->Owner().AddComponent<CreativeInputColor>();
+        swatch->backgroundImage = Kit::AddImage(colourPage, std::string(name) + " Swatch", Kit::Shapes().raisedCircle,
+                                                Theme::kMuted, Anchor::Top(down, 400).Sized(96));
+        swatch->currentColor = field->label;
+        field->onEndEdit.Add(swatch, &CreativeInputColor::UpdateColor);
+        if (handler == &CreativeTestCanvas::ChangeFogColor) overlay->fogColorText = field->label;
+    }
+    Button(card, "Colours", "COLOURS", 0, 140, Theme::kAccent)
+        .button->onClick.Add(
+            [page = colourPage, other = flagPage, list = card->GetComponent<ButtonSOCreativeTestAppManager>()] {
+                page->SetActive(!page->IsActiveSelf());
+                if (page->IsActiveSelf() && list->isOpen) {
+                    list->OnClicked();
+                    other->SetActive(false);
+                }
+            });
 }
 
 }  // namespace
