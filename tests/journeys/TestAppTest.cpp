@@ -8,6 +8,7 @@
 #include "race/camera/MainCameraParent.h"
 #include "support/JourneyTest.h"
 #include "tools/testapp/ButtonEventHandler.h"
+#include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
 
 namespace Zelmor {
@@ -111,6 +112,16 @@ TEST_F(TestAppTest, AFlagSwitchedInTheListActsOnTheNextLevel) {
     Do("tap Flags; wait 0.1");
     Do("tap X2_OPPONENTS; wait 0.1; tap Next Level; wait 0.3; tap Play Level; advance");
     EXPECT_EQ(State()["racers"].size(), 3U) << "the player and two opponents";
+}
+
+TEST_F(TestAppTest, TheThumbMarkerSitsUnderTheFingerOnlyWhileItIsDown) {
+    OpenTestApp();
+    Do("tap Thumb; wait 0.3; tap Close; wait 0.3; hold 0.3 0.6; wait 0.1");
+    const Ref<SceneObject> marker = World::FindObject("Thumb Point");
+    ASSERT_TRUE(marker);
+    EXPECT_NEAR(glm::distance(marker->Position(), Vector3(0.3F * 540, 0.6F * 960, 0)), 0, 1);
+    Do("release; wait 0.1");
+    EXPECT_EQ(marker->Position(), CreativeTest::kParked);
 }
 
 TEST_F(TestAppTest, TheSkinButtonsCollectEverySkinAndTakeThemAwayAgain) {

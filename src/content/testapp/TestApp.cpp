@@ -7,8 +7,12 @@
 #include "content/kit/Buttons.h"
 #include "content/kit/Containers.h"
 #include "content/kit/Inputs.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Emoji.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
+#include "framework/touch/TXJoystickInterface.h"
+#include "framework/touch/TXJoystickSettings.h"
 #include "framework/values/CurrentLevel.h"
 #include "tools/testapp/ButtonEventHandler.h"
 #include "tools/testapp/ButtonSOCreativeTestApp.h"
@@ -246,6 +250,28 @@ void Overlay::AddColourPage() const {
             });
 }
 
+/// A joystick that is never seen and listens from its start, so that the thumb marker has a finger to follow.
+class ThumbJoystick : public TXJoystick {
+public:
+    void StartStep() override { EnableJoystick(true); }
+};
+
+struct ThumbJoystickSettings {
+    Ref<TXJoystickSettings> settings = Resources::Create<TXJoystickSettings>("TestApp/Thumb Joystick");
+};
+
+void AddThumbJoystick(const Ref<SceneObject>& canvas) {
+    const Ref<SceneObject> node = Kit::AddNode(canvas, "Thumb Joystick");
+    const auto joystick = node->AddComponent<ThumbJoystick>();
+    joystick->settings = Authored<ThumbJoystickSettings>().settings;
+    // The joystick measures in pixels, so a unit of its canvas has to be one.
+    joystick->canvasScaler = canvas->GetComponent<CanvasScaler>();
+    joystick->canvasScaler->referenceResolution = Screen::PixelSize();
+    joystick->canvasGroup = node->AddComponent<CanvasGroup>();
+    joystick->rectTransform = Kit::AddImage(node, "Base", nullptr, kWhite.WithAlpha(0), {})->Rectangle();
+    joystick->thumbTransform = Kit::AddImage(node, "Thumb", nullptr, kWhite.WithAlpha(0), {})->Owner();
+}
+
 }  // namespace
 
 void AddTestAppEntry(Kit::Parent root) {
@@ -265,10 +291,11 @@ void AddTestAppEntry(Kit::Parent root) {
 Ref<CreativeTest> AddCreativeHook() {
     const auto hook = SceneObject::Create("Creative Test")->AddComponent<CreativeTest>();
     const Ref<Canvas> canvas = Kit::AddCanvas(hook->Owner(), "Thumb Canvas", {.sortingOrder = kOverlayOrder + 1});
-    hook->playerTrackingPoint =
-        Kit::AddImage(canvas->Owner(), "Thumb Point", Kit::Shapes().raisedCircle, Theme::kAlert.WithAlpha(0.7F))
-            ->Owner();
+    hook->playerTrackingPoint = Kit::AddImage(canvas->Owner(), "Thumb Point", Kit::Shapes().raisedCircle,
+                                              Theme::kAlert.WithAlpha(0.7F), Anchor().Sized(64))
+                                    ->Owner();
     hook->playerTrackingPoint->SetActive(false);
+    AddThumbJoystick(canvas->Owner());
     return hook;
 }
 
