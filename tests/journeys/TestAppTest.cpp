@@ -86,6 +86,18 @@ TEST_F(TestAppTest, TheGreenScreenPaintsTheSkyAndTheNextLevelKeepsIt) {
     EXPECT_FALSE(Offers("Green Screen")) << "the overlay hides once the next level has started";
 }
 
+TEST_F(TestAppTest, ATypedSkyEndPaintsAtOnceWhileTheOtherEndKeepsTheSkysColour) {
+    OpenTestApp();
+    Do("tap Sky Bottom; key backspace; key backspace; key backspace; key backspace; key backspace; key backspace");
+    Do("key enter; tap Sky From Text; wait 0.3; tap Sky From Text; wait 0.3; tap Sky From Text; wait 0.3");
+    const MaterialPtr sky = GlobalVariables::instance->skyboxMat;
+    const Color bottom = sky->GetColor("_Color1");
+    Do("tap Sky Top; key backspace; key backspace; key backspace; key backspace; key backspace; key backspace");
+    Do("type ff0000; key enter");
+    EXPECT_EQ(sky->GetColor("_Color2"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(sky->GetColor("_Color1"), bottom);
+}
+
 TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
     const Vector3 scale = Rig()->LocalScale();
     const Vector3 angles = Rig()->LocalEulerAngles();
