@@ -275,11 +275,18 @@ void AddThumbJoystick(const Ref<SceneObject>& canvas) {
 }  // namespace
 
 void AddTestAppEntry(Kit::Parent root) {
-    const Ref<Canvas> canvas = Kit::AddCanvas(root, "Test App Entry", {.sortingOrder = kOverlayOrder - 1});
-    const Ref<Image> corner = Kit::AddImage(canvas->Owner(), "Test App Unlock", nullptr, kWhite.WithAlpha(0),
+    // The hidden corner listens only while a level waits, so that it takes no touch from a race.
+    const Ref<Canvas> corner = Kit::AddCanvas(root, "Test App Unlock Corner", {.sortingOrder = kOverlayOrder - 1});
+    const auto& channels = Authored<FlowChannels>();
+    Listen(corner->Owner(), channels.onGameManagerStarted).Add(corner, &Canvas::SetEnabled, true);
+    Listen(corner->Owner(), channels.startClicked).Add(corner, &Canvas::SetEnabled, false);
+    const Ref<Image> unlock = Kit::AddImage(corner->Owner(), "Test App Unlock", nullptr, kWhite.WithAlpha(0),
                                             Anchor::TopRight(75, 75).Sized(150));
-    const auto handler = corner->Owner().AddComponent<ButtonEventHandler>();
-    Kit::MakeButton(corner);
+    const auto handler = unlock->Owner().AddComponent<ButtonEventHandler>();
+    Kit::MakeButton(unlock);
+
+    // Not drawn by the interface's camera, so that hiding the interface leaves a way back.
+    const Ref<Canvas> canvas = Kit::AddCanvas(root, "Test App Entry", {.sortingOrder = kOverlayOrder - 1});
     const auto entry = Kit::AddRoundButton(canvas->Owner(), "Test App",
                                            {.anchor = Anchor::TopRight(110, 320).Sized(130), .icon = EmojiSprite("🎬")});
     handler->buttonTestAppUAMarrowby = entry.object->AddComponent<ButtonTestAppUAMarrowby>();
