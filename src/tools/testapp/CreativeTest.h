@@ -42,6 +42,9 @@ public:
     void HideFog(bool /*hide*/) {}
     void ChangeGradientColors(std::optional<Color> /*top*/, std::optional<Color> /*bottom*/) {}
     void ChangePlayerColors(std::optional<Color> /*player*/, std::optional<Color> /*opponent*/) {}
+    void ChangeBackgroundColors(std::optional<Color> /*background*/, std::optional<Color> /*ground*/,
+                                std::optional<Color> /*wall*/, std::optional<Color> /*item*/,
+                                std::optional<Color> /*fog*/, bool /*hideFog*/) {}
     void ChangeSnapShotScale(float /*scale*/) {}
     void OnCameraScaleChange(float /*scale*/) {}
 };

@@ -93,6 +93,20 @@ public:
     void KeepTextures(bool /*keep*/) { UpdateColors(); }
     void ShowMultipleColorsForOpponents(bool /*show*/) { UpdateColors(); }
 
+    // Switches of other games' recordings, which have nothing to act on here.
+    void OnClickedEnableHeavyPhysics() {}
+    void OnDrawingPlaneChangeXScale(float /*value*/) {}
+    void OnDrawingPlaneChangeYScale(float /*value*/) {}
+    void OnDrawingPlaneChangeXPos(float /*value*/) {}
+    void OnDrawingPlaneChangeYPos(float /*value*/) {}
+    void alwaysAttackPlayer(bool /*activate*/) {}
+    void infiniteBullets(bool /*activate*/) {}
+    void killOpponentOneTouch(bool /*activate*/) {}
+    void multiplePlayerCanGrabItem(bool /*activate*/) {}
+    void noCoins(bool /*activate*/) {}
+    void HideDamageText(bool /*hide*/) {}
+    void UseAmbientOcclusion(bool /*show*/) {}
+
     /// "#" or not, RGB, RGBA, RRGGBB or RRGGBBAA; text that is no code gives clear black.
     static Color ReadColor(const std::string& text);
     /// Six upper-case digits, without "#".
