@@ -223,21 +223,39 @@ void Overlay::AddColourPage() const {
         {"Typed Sky Top", &CreativeTestCanvas::ChangeTopColor},
         {"Typed Sky Bottom", &CreativeTestCanvas::ChangeBottomColor},
     };
-    constexpr float kPitch = 114;
-    for (int index = 0; const auto& [name, handler] : inputs) {
-        const float down = 62 + kPitch * static_cast<float>(index++);
-        Kit::AddLabel(colourPage, std::string(name) + " Caption",
-                      {name, Anchor::Top(down, -250).Sized(460, 100), Theme::kSmallText, kWhite, TextAlign::Left});
-        const Ref<TextField> field =
-            Kit::AddTextField(colourPage, name, Anchor::Top(down, 170).Sized(300, 104), "RRGGBB");
+    const Ref<SceneObject> rows = Kit::AddScrollList(colourPage, "Colours", Anchor::Fill(10)).content;
+    const auto addRow = [&rows](const std::string& name) {
+        const Ref<SceneObject> row = Kit::AddNode(rows, name + " Row", Anchor().Sized(900, 130));
+        Kit::AddLabel(row, name + " Caption",
+                      {name, Anchor::Left(250).Sized(460, 110), Theme::kSmallText, kWhite, TextAlign::Left});
+        return row;
+    };
+    for (const auto& [name, handler] : inputs) {
+        const Ref<SceneObject> row = addRow(name);
+        const Ref<TextField> field = Kit::AddTextField(row, name, Anchor::Center(150).Sized(300, 120), "RRGGBB");
         field->characterLimit = 9;
         field->onEndEdit.Add(overlay, handler);
         const auto swatch = field->Owner().AddComponent<CreativeInputColor>();
-        swatch->backgroundImage = Kit::AddImage(colourPage, std::string(name) + " Swatch", Kit::Shapes().raisedCircle,
-                                                Theme::kMuted, Anchor::Top(down, 400).Sized(96));
+        swatch->backgroundImage = Kit::AddImage(row, std::string(name) + " Swatch", Kit::Shapes().raisedCircle,
+                                                Theme::kMuted, Anchor::Right(70).Sized(96));
         swatch->currentColor = field->label;
         field->onEndEdit.Add(swatch, &CreativeInputColor::UpdateColor);
         if (handler == &CreativeTestCanvas::ChangeFogColor) overlay->fogColorText = field->label;
+    }
+    using Switch = void (CreativeTestCanvas::*)(bool);
+    const struct {
+        const char* name;
+        Switch handler;
+    } switches[] = {
+        {"No Backgrounds", &CreativeTestCanvas::RemoveBackgrounds},
+        {"Background Colours", &CreativeTestCanvas::ChangeBackgroundColors},
+        {"Item Colours", &CreativeTestCanvas::ChangeItemsColors},
+        {"Player Colours", &CreativeTestCanvas::ChangePlayersColors},
+        {"Keep Textures", &CreativeTestCanvas::KeepTextures},
+        {"Many Opponent Colours", &CreativeTestCanvas::ShowMultipleColorsForOpponents},
+    };
+    for (const auto& [name, handler] : switches) {
+        Kit::AddToggle(addRow(name), name, Anchor::Right(130).Sized(190, 120))->onValueChanged.Add(overlay, handler);
     }
     Button(card, "Colours", "COLOURS", 0, 140, Theme::kAccent)
         .button->onClick.Add(
