@@ -13,6 +13,7 @@
 #include "content/menus/Screens.h"
 #include "content/menus/SettingsGear.h"
 #include "content/menus/StartButton.h"
+#include "content/testapp/TestApp.h"
 #include "engine/render/Camera.h"
 #include "ui/panels/UIPanelGameOver.h"
 #include "ui/panels/UIPanelInGame.h"
@@ -68,6 +69,7 @@ Ref<IMenuManager> AddInterfaceRoot() {
     AddRaceScreen(*menu);
     AddSettingsGear(root);
     AddCohortPicker(root);
+    AddTestAppEntry(root);
     AddCoinCounter(root);
     menu->uiConfettis = AddInterfaceConfetti(root, menu->UI_CAM);
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();
