@@ -1,5 +1,7 @@
 #include "engine/storage/StoredSettings.h"
+#include "framework/ab_tests/ABTestHandler.h"
 #include "framework/ab_tests/TXABTests.h"
+#include "ui/cohort_picker/ButtonABTest.h"
 #include "support/JourneyTest.h"
 
 namespace Zelmor {
@@ -43,12 +45,14 @@ TEST_F(CohortPickerTest, AConfirmedChoiceRestartsTheGameWithItsProgress) {
     EXPECT_THAT(Events("sound", "SOUND COIN"), Not(testing::IsEmpty()));
 }
 
-TEST_F(CohortPickerTest, WithNoRunningTestThereIsNothingToChoose) {
+TEST_F(CohortPickerTest, WithNothingChosenThePlayersOwnCohortIsKept) {
+    const std::string own = ABTestHandler::GetPlayerTestGroup();
     TXABTests::instance->RunningABTests.clear();
     TapCorner(11);
-    Do("tap NextCohort");
+    Do("wait 1.1; tap NextCohort");
+    EXPECT_THAT(Texts(), Contains(std::string(ButtonValidateABTest::kNothingToChoose)));
     Confirm();
-    EXPECT_EQ(StoredSettings::GetString("ABCohort", "unset"), "");
+    EXPECT_EQ(StoredSettings::GetString("ABCohort", "unset"), own);
 }
 
 }  // namespace
