@@ -37,16 +37,17 @@ Ref<UIPanelContainer> AddContainer(SceneObject& gauge) {
 }
 
 Ref<ButtonFever> AddFeverButton(SceneObject& gauge) {
-    const Ref<CanvasGroup> group = Kit::AddGroup(gauge, "Fever Button", Anchor::Center().Sized(300));
+    const Ref<CanvasGroup> group = Kit::AddGroup(gauge, "Fever Button", Anchor::Center().Sized(210));
     auto button = group->Owner().AddComponent<ButtonFever>();
     button->feverButtonCanvasGroup = group;
     button->imageParent = Kit::AddNode(group->Owner(), "Lift");
-    button->imageRayon = Kit::AddImage(button->imageParent, "Rays", Kit::Shapes().rays, kWhite, Anchor::Fill(-90));
+    button->imageRayon = Kit::AddImage(button->imageParent, "Rays", Kit::Shapes().rays, kWhite, Anchor::Fill(-70));
     button->rayonFadeBack = button->imageRayon->Owner();
     const Kit::Plate disc = Kit::AddDisc(button->imageParent, "Fever", Anchor::Fill(), Theme::kAccent);
     button->imageBorder = disc.outline;
     button->imageBack = disc.face;
-    button->iconFever = Kit::AddIcon(disc.object, "Flame", nullptr, Anchor::Fill(60));
+    disc.face->Owner().name = "Fever";
+    button->iconFever = Kit::AddIcon(disc.object, "Flame", nullptr, Anchor::Fill(40));
     button->triggerButtons = {Kit::MakeButton(disc.face)};
     return button;
 }

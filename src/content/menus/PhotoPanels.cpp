@@ -2,6 +2,7 @@
 
 #include "content/kit/Buttons.h"
 #include "content/kit/Inputs.h"
+#include "content/kit/KitArt.h"
 #include "content/kit/Panels.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Texture.h"
@@ -26,20 +27,21 @@ void AddPhotoTaker(Kit::Parent parent) {
 }
 
 Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent) {
-    const Kit::Dialog dialog = Kit::AddDialog(parent, "Feature", {"NEW FEATURE", Anchor::Top(420).Sized(920, 560)});
+    const Kit::Dialog dialog = Kit::AddDialog(parent, "Feature", {"NEW FEATURE", Anchor::Top(640).Sized(920, 560)});
     dialog.dim->Owner().SetActive(false);
     auto panel = dialog.object->AddComponent<UILevelFeaturePreviewPanel>();
     panel->canvasGroup = dialog.group;
     panel->canvas = Kit::NestCanvas(dialog.object);
     panel->gameObject = dialog.object;
-    const auto addSlot = [&](std::string name, std::string title, float x) {
+    const auto addSlot = [&](std::string name, std::string title, float x, SpritePtr sign) {
         const auto slot = Kit::AddWell(dialog.card, name, Anchor::Center(x, -40).Sized(380, 300))->Owner().AddComponent<UIFeatureElement>();
+        Kit::AddIcon(slot->Owner(), "Sign", std::move(sign), Anchor::Center(0, 30).Sized(150));
         slot->objectToShowParent = Kit::AddNode(slot->Owner(), "Preview");
         slot->title = Kit::AddLabel(slot->Owner(), "Title", {std::move(title), Anchor::Bottom(50), Theme::kSmallText});
         return slot;
     };
-    panel->nextFeature = addSlot("Next", "NEXT LEVEL", -210);
-    panel->laterFeature = addSlot("Later", "LATER", 210);
+    panel->nextFeature = addSlot("Next", "NEXT LEVEL", -210, Kit::Icons().play);
+    panel->laterFeature = addSlot("Later", "LATER", 210, Kit::Icons().lock);
     return panel;
 }
 

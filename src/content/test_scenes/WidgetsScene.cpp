@@ -37,6 +37,7 @@
 #include "ui/photo/UILevelFeaturePreviewPanel.h"
 #include "ui/progress/FillImageWithIcon.h"
 #include "ui/progress/Progression.h"
+#include "ui/progress/StarsPanel.h"
 #include "ui/progress/UIGridManager.h"
 #include "ui/settings/FeverSettings.h"
 
@@ -56,6 +57,7 @@ constexpr int kPreviewOrder = ScreenOrder::kPopup + 1;
 class WidgetsDemo : public Component {
 public:
     Ref<FillImageWithIcon> iconBar;
+    Ref<StarsPanel> stars;
     Ref<UIGridManager> grid;
     Ref<UIPanelFever> fever;
     Ref<Progression> rank;
@@ -70,6 +72,7 @@ public:
             widget->Init(1, kSteps);
             widget->OnGameHasStarted(true);
         }
+        stars->OnGameManagerStarted();
         munition->Init(kShots);
         munition->OnGameStarted(true);
         status->SetText("Play each widget");
@@ -203,8 +206,8 @@ void BuildWidgetsScene() {
     demo->status = Kit::AddLabel(screen, "Status", {.anchor = Anchor::Top(180)});
     AddFeverSwitch(*screen);
 
-    const Ref<StarsPanel> stars = AddStarsPanel(screen, Anchor::Top(kRows[0].x + 230, kWidgetX));
-    demo->iconBar = AddIconBar(AddBarHolder(*screen, "Icon Row", 0), stars);
+    demo->stars = AddStarsPanel(screen, Anchor::Top(kRows[0].x + 230, kWidgetX));
+    demo->iconBar = AddIconBar(AddBarHolder(*screen, "Icon Row", 0), demo->stars);
     AddRowButton(*screen, 0, 0, "Step").Add([bar = demo->iconBar] { bar->Increment(); });
     AddRowButton(*screen, 0, 1, "Win", Theme::kGo).Add(demo, &WidgetsDemo::Win);
 
