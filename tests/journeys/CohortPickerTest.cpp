@@ -1,8 +1,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/ab_tests/TXABTests.h"
-#include "ui/cohort_picker/ButtonABTest.h"
 #include "support/JourneyTest.h"
+#include "ui/cohort_picker/ButtonABTest.h"
 
 namespace Zelmor {
 namespace {

@@ -41,7 +41,8 @@ void AddRays(PanelNewItemUnlocked& panel, Kit::Parent card) {
 }  // namespace
 
 Ref<PanelNewItemUnlockedControllerSO> AddNewItemPopup(Kit::Parent parent) {
-    const auto controller = Kit::AddNode(parent, "New Item Controller")->AddComponent<PanelNewItemUnlockedControllerSO>();
+    const auto controller =
+        Kit::AddNode(parent, "New Item Controller")->AddComponent<PanelNewItemUnlockedControllerSO>();
     controller->Set_listItemsAlreadyUnlocked(Authored<NewItemAssets>().shownItems);
 
     const Kit::Dialog dialog = Kit::AddDialog(parent, "New Item", {.anchor = Anchor::Center().Sized(920, 1040)});
@@ -51,8 +52,11 @@ Ref<PanelNewItemUnlockedControllerSO> AddNewItemPopup(Kit::Parent parent) {
     panel->OnCloseUnlockPopup = Authored<NewItemAssets>().closed;
     AddRays(*panel, dialog.card);
     panel->objectToShowParent = Kit::AddNode(dialog.card, "Item", Anchor::Center(0, 40).Sized(0, 0));
-    panel->objectToShowParent->SetLocalPosition(panel->objectToShowParent->LocalPosition() - Vector3{0, 0, kPreviewLift});
-    panel->text = Kit::AddLabel(dialog.card, "Title", {.anchor = Anchor::Top(110).Sized(840, 0), .size = Theme::kTitleText, .color = Theme::kGold, .wrap = true});
+    panel->objectToShowParent->SetLocalPosition(panel->objectToShowParent->LocalPosition() -
+                                                Vector3{0, 0, kPreviewLift});
+    panel->text = Kit::AddLabel(
+        dialog.card, "Title",
+        {.anchor = Anchor::Top(110).Sized(840, 0), .size = Theme::kTitleText, .color = Theme::kGold, .wrap = true});
     const auto close = Kit::AddButton(dialog.card, "Close", {"NICE!", Anchor::Bottom(130), Theme::kGo}).button;
     close->onClick.Add(panel, &PanelNewItemUnlocked::Close);
     return controller;

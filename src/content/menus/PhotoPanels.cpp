@@ -34,7 +34,9 @@ Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent) {
     panel->canvas = Kit::NestCanvas(dialog.object);
     panel->gameObject = dialog.object;
     const auto addSlot = [&](std::string name, std::string title, float x, SpritePtr sign) {
-        const auto slot = Kit::AddWell(dialog.card, name, Anchor::Center(x, -40).Sized(380, 300))->Owner().AddComponent<UIFeatureElement>();
+        const auto slot = Kit::AddWell(dialog.card, name, Anchor::Center(x, -40).Sized(380, 300))
+                              ->Owner()
+                              .AddComponent<UIFeatureElement>();
         Kit::AddIcon(slot->Owner(), "Sign", std::move(sign), Anchor::Center(0, 30).Sized(150));
         slot->objectToShowParent = Kit::AddNode(slot->Owner(), "Preview");
         slot->title = Kit::AddLabel(slot->Owner(), "Title", {std::move(title), Anchor::Bottom(50), Theme::kSmallText});

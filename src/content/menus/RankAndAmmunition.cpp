@@ -27,7 +27,8 @@ struct MunitionAssets {
         Anchor::Center().Sized(kShellSize.x, kShellSize.y).ApplyTo(RectTransform::Of(*shell));
         auto item = shell->AddComponent<MunitionItem>();
         item->image = Kit::AddImage(shell, "Case", Kit::Shapes().pill, Theme::kInk, Anchor::Fill());
-        Kit::AddImage(item->image->Owner(), "Brass", Kit::Shapes().glossyPill, Theme::kGold, Anchor::Fill(Theme::kOutline));
+        Kit::AddImage(item->image->Owner(), "Brass", Kit::Shapes().glossyPill, Theme::kGold,
+                      Anchor::Fill(Theme::kOutline));
         auto& panel = Create(settings, "Settings/PanelMunition");
         panel.usePanelMunition = true;
         panel.itemTemplate = item;

@@ -84,10 +84,12 @@ public:
     }
     void OnFeverTriggered() const {
         status->SetText("FEVER START");
-        Tween::DelayedCall(kFeverTime, Bind(this, [this] {
-                               status->SetText("FEVER END");
-                               fever->OnFeverDone();
-                           })).OwnedBy(Ref(this));
+        Tween::DelayedCall(kFeverTime, Bind(this,
+                                            [this] {
+                                                status->SetText("FEVER END");
+                                                fever->OnFeverDone();
+                                            }))
+            .OwnedBy(Ref(this));
     }
     void AddRankPoints() const {
         SUtil::SetCumulatedScore_previous(SUtil::cumulatedScore());
@@ -98,7 +100,8 @@ public:
 };
 
 /// Where each row's widget and buttons stand: its top and its height.
-constexpr std::array<Vector2, 7> kRows{{{300, 300}, {600, 200}, {800, 200}, {1000, 200}, {1200, 200}, {1400, 220}, {1640, 180}}};
+constexpr std::array<Vector2, 7> kRows{
+    {{300, 300}, {600, 200}, {800, 200}, {1000, 200}, {1200, 200}, {1400, 220}, {1640, 180}}};
 constexpr float kWidgetX = -190;  // from the middle of the screen
 
 /// The height of the row's line of buttons, from the top.
@@ -114,8 +117,8 @@ Anchor Row(int row) {
 Ref<SceneObject> AddBarHolder(SceneObject& screen, std::string name, int row) {
     constexpr float kShrink = 0.62F;
     constexpr float kBarBelowMiddle = 40;
-    const auto holder = Kit::AddNode(screen, std::move(name),
-                                     Anchor::Top(ButtonLine(row) - kShrink * kBarBelowMiddle, kWidgetX).Sized(1080, 420));
+    const auto holder = Kit::AddNode(
+        screen, std::move(name), Anchor::Top(ButtonLine(row) - kShrink * kBarBelowMiddle, kWidgetX).Sized(1080, 420));
     holder->SetLocalScale(kShrink);
     return holder;
 }
@@ -169,7 +172,8 @@ Ref<MeshRenderer> AddShownToy(SceneObject& screen, const Anchor& anchor) {
     toy->SetLayer(Layers::UI);
     toy->SetLocalScale(110);
     toy->SetLocalEulerAngles({-20, 35, 0});
-    auto model = toy->AddComponent<MeshRenderer>(Primitives::RoundedBox(Vector3{1}, 0.2F, 3), Material::Lit(Theme::kAccent, 0.4F));
+    auto model = toy->AddComponent<MeshRenderer>(Primitives::RoundedBox(Vector3{1}, 0.2F, 3),
+                                                 Material::Lit(Theme::kAccent, 0.4F));
     model->sortingOrder = 1;  // over the screen's canvas, under the popups
     return model;
 }
@@ -236,7 +240,7 @@ void BuildWidgetsScene() {
     const auto feature = AddFeaturePanel(screen);
     AddRowButton(*screen, 5, 1, "Feature").Add([feature] {
         feature->canvasGroup->Owner().IsActiveSelf() ? feature->DOCLOSELevelFeaturePreviewPanel()
-                                                      : feature->DOOPENLevelFeaturePreviewPanel({});
+                                                     : feature->DOOPENLevelFeaturePreviewPanel({});
     });
 
     const auto items = AddItems(*screen);

@@ -66,11 +66,15 @@ void UIPanelFever::OnUpdate() {
     if (!isEnabled || isInFever) return;
     const float dt = Time::Delta();
     switch (_STATE) {
-    case FEVER_STATE::INCREMENT: return StepIncrement(dt);
-    case FEVER_STATE::PAUSE: return StepPause(dt);
-    case FEVER_STATE::DECREMENT: return StepDecrement(dt);
-    case FEVER_STATE::IN_FEVER:
-    case FEVER_STATE::IDLE: return;
+        case FEVER_STATE::INCREMENT:
+            return StepIncrement(dt);
+        case FEVER_STATE::PAUSE:
+            return StepPause(dt);
+        case FEVER_STATE::DECREMENT:
+            return StepDecrement(dt);
+        case FEVER_STATE::IN_FEVER:
+        case FEVER_STATE::IDLE:
+            return;
     }
 }
 
