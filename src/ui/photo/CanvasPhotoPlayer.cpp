@@ -9,7 +9,7 @@ namespace Zelmor {
 void CanvasPhotoPlayer::ChangePhotoAndHide3dRenderer(const std::shared_ptr<Texture>& texturePhoto) const {
     for (const auto& renderer : _renderersToHide) renderer->SetEnabled(false);
     canvas->SetActive(true);
-    imagePhoto->sprite = Sprite::FromTexture(texturePhoto);
+    imagePhoto->sprite = texturePhoto ? Sprite::FromTexture(texturePhoto) : nullptr;
 }
 
 void CanvasPhotoPlayer::HidePhoto() const {
