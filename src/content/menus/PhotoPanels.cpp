@@ -26,24 +26,24 @@ void AddPhotoTaker(Kit::Parent parent) {
     object->AddComponent<CanvasTakePhoto>()->sliderScale = Kit::AddSlider(object, "Zoom", Anchor::Bottom(200));
 }
 
-Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent) {
-    const Kit::Dialog dialog = Kit::AddDialog(parent, "Feature", {"NEW FEATURE", Anchor::Top(640).Sized(920, 560)});
+Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent, const Anchor& anchor) {
+    const Kit::Dialog dialog = Kit::AddDialog(parent, "Feature", {"NEW FEATURE", anchor});
     dialog.dim->Owner().SetActive(false);
     auto panel = dialog.object->AddComponent<UILevelFeaturePreviewPanel>();
     panel->canvasGroup = dialog.group;
     panel->canvas = Kit::NestCanvas(dialog.object);
     panel->gameObject = dialog.object;
     const auto addSlot = [&](std::string name, std::string title, float x, SpritePtr sign) {
-        const auto slot = Kit::AddWell(dialog.card, name, Anchor::Center(x, -40).Sized(380, 300))
+        const auto slot = Kit::AddWell(dialog.card, name, Anchor::Center(x, -40).Sized(270, 250))
                               ->Owner()
                               .AddComponent<UIFeatureElement>();
-        Kit::AddIcon(slot->Owner(), "Sign", std::move(sign), Anchor::Center(0, 30).Sized(150));
+        Kit::AddIcon(slot->Owner(), "Sign", std::move(sign), Anchor::Center(0, 25).Sized(120));
         slot->objectToShowParent = Kit::AddNode(slot->Owner(), "Preview");
         slot->title = Kit::AddLabel(slot->Owner(), "Title", {std::move(title), Anchor::Bottom(50), Theme::kSmallText});
         return slot;
     };
-    panel->nextFeature = addSlot("Next", "NEXT LEVEL", -210, Kit::Icons().play);
-    panel->laterFeature = addSlot("Later", "LATER", 210, Kit::Icons().lock);
+    panel->nextFeature = addSlot("Next", "NEXT LEVEL", -150, Kit::Icons().play);
+    panel->laterFeature = addSlot("Later", "LATER", 150, Kit::Icons().lock);
     return panel;
 }
 

@@ -16,6 +16,6 @@ Ref<CanvasPhotoPlayer> AddPhotoPlayer(Kit::Parent parent, const Anchor& anchor, 
 /// The photo-taking canvas, which removes itself as it comes.
 void AddPhotoTaker(Kit::Parent parent);
 /// The panel that tells of the next level's feature, or a later one's. It lets taps through.
-Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent);
+Ref<UILevelFeaturePreviewPanel> AddFeaturePanel(Kit::Parent parent, const Anchor& anchor);
 
 }  // namespace Zelmor

@@ -237,7 +237,8 @@ void BuildWidgetsScene() {
     });
     AddPhotoTaker(screen);
 
-    const auto feature = AddFeaturePanel(screen);
+    const auto feature = AddFeaturePanel(screen, Anchor::Top(620, kWidgetX).Sized(760, 520));
+    feature->nextFeature->Owner().Parent()->SetLocalScale(0.8F);  // its card keeps clear of the buttons
     AddRowButton(*screen, 5, 1, "Feature").Add([feature] {
         feature->canvasGroup->Owner().IsActiveSelf() ? feature->DOCLOSELevelFeaturePreviewPanel()
                                                      : feature->DOOPENLevelFeaturePreviewPanel({});

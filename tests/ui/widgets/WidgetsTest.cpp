@@ -181,8 +181,10 @@ TEST_F(WidgetsTest, ThePhotoStandsInForTheToyAndTheFeaturePanelLetsTapsThrough) 
         World::FindObject("Screen")->GetComponentInChildren<UILevelFeaturePreviewPanel>(Search::IncludeInactive);
     Tap("Feature");
     EXPECT_THAT(Texts(), Contains("NEW FEATURE"));
-    Tap("Step");  // under the panel
-    EXPECT_THAT(Texts(), Contains("1/10"));
+    const Ref<SceneObject> card = feature->nextFeature->Owner().Parent();
+    card->SetPosition(World::FindObject("Step")->Position());
+    Tap("Step");
+    EXPECT_THAT(Texts(), Contains("1/10")) << "a tap on the panel reaches the button under it";
     const Ref<SceneObject> placed = SceneObject::Create("Placed", feature->laterFeature->objectToShowParent);
     Tap("Feature");
     EXPECT_FALSE(placed);
