@@ -7,6 +7,7 @@
 #include "app/DesktopHardware.h"
 #include "app/Letterbox.h"
 #include "app/WindowInput.h"
+#include "content/art/WindowIcon.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/Screen.h"
@@ -35,7 +36,9 @@ RunSettings OnThisMachine(RunSettings settings, const Window& window) {
 
 }  // namespace
 
-DesktopGame::DesktopGame(const RunSettings& settings) : run(OnThisMachine(settings, window)) {}
+DesktopGame::DesktopGame(const RunSettings& settings) : run(OnThisMachine(settings, window)) {
+    window.SetIcon(WindowIcon());
+}
 
 void DesktopGame::Play() {
     CatchQuitSignals();

@@ -62,6 +62,20 @@ void Window::Present() const {
     SDL_GL_SwapWindow(window.get());
 }
 
+void Window::SetIcon(const Bitmap& icon) const {
+    std::vector<Pixel> topFirst;
+    const auto pixels = icon.Pixels();
+    for (int row = icon.Height() - 1; row >= 0; --row) {
+        const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(row) * icon.Width();
+        topFirst.insert(topFirst.end(), start, start + icon.Width());
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), icon.Width(), icon.Height(), 32,
+                                                              icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Open(Size size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

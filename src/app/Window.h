@@ -4,6 +4,7 @@
 
 #include "app/SdlSystem.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace Zelmor {
 
@@ -20,6 +21,8 @@ public:
     Size PointSize() const;
     /// Shows what has been drawn.
     void Present() const;
+    /// For the title bar and the task bar.
+    void SetIcon(const Bitmap& icon) const;
 
 private:
     void Open(Size size, Uint32 flags);

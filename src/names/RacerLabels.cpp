@@ -1,5 +1,6 @@
 #include "names/RacerLabels.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "names/FlagAndNicknameInGame.h"
@@ -22,7 +23,10 @@ void RacerLabels::AfterFrameStep() {
     if (labels.empty() || !camera) return;
     // A change of skin replaces the player.
     if (const auto player = GameManager::instance->GetPlayer()) labels.front()->Follow(player->playerTransform);
-    for (const auto& label : labels) label->Owner().SetRotation(camera->Owner().Rotation());
+    for (const auto& label : labels) {
+        label->Owner().SetRotation(camera->Owner().Rotation());
+        label->Owner().GetComponent<Canvas>()->SetEnabled(gameHasStarted->value);
+    }
 }
 
 void RacerLabels::AddLabel(const PlayerBase& racer) {

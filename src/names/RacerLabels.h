@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/values/GlobalValues.h"
 
 namespace Zelmor {
 
@@ -13,6 +14,8 @@ class PlayerBase;
 class RacerLabels : public Component {
 public:
     Ref<FlagAndNicknameInGame> labelTemplate;
+    /// The labels follow from the start, but are drawn only in the race: on the start screen they would run into it.
+    Ref<GlobalBool> gameHasStarted;
 
     /// Comes after the game manager's, which makes the racers.
     void StartStep() override;

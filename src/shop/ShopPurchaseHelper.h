@@ -39,7 +39,7 @@ private:
 
     Ref<Shop> shop;
     Ref<ShopView> shopView;
-    /// Paid for and not handed over yet. No save may hold the payment without it.
+    /// Paid for and not handed over yet. A focus loss or a quit hands it over before the store is written.
     Ref<Skin> paidSkin;
 };
 

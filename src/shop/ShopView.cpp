@@ -62,8 +62,12 @@ void ShopView::OnShown() {
     StartPop(true);
 }
 
-void ShopView::OnHidden() {
+void ShopView::Hide() {
+    MetaScopeView::Hide();
     if (!std::exchange(wasEverHidden, true)) SwitchCanvasOffIfHidden();
+}
+
+void ShopView::OnHidden() {
     shopCamera->Owner().SetActive(false);
     StartPop(false);
     OnShopClosed->Raise();

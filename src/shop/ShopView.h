@@ -57,6 +57,8 @@ public:
     static constexpr float kPreviewFloor = -1.35F;
 
     void Init() override;
+    /// The first one switches the canvas off at once, but only once the closing is reported.
+    void Hide() override;
     std::string ModuleName() const override { return "Shop"; }
 
     void CreateVisualShop(const Ref<ShopData>& shopData);

@@ -88,7 +88,12 @@ TEST_P(VariantJourneyTest, LevelsArePlayedToTheirEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, VariantJourneyTest, testing::Values("NORMAL_LADDER=0"));
+INSTANTIATE_TEST_SUITE_P(Flags, VariantJourneyTest,
+                         testing::Values("NORMAL_LADDER=0", "HOLD_SCREEN_AT_END=1", "FALLING_LADDER=1",
+                                         "DESTROY_LADDER=1", "NO_OPPONENT=1", "X2_OPPONENTS=1", "X3_OPPONENTS=1",
+                                         "NEAT_AI_2=1", "LESS_COINS_BONUS_LEVEL=1", "DECOR_2=1", "SKYBOX=1",
+                                         "CENTERED_CAMERA=1", "FOV_CAM_UP=1", "LOG_IN_HANDS=1", "LOG_IN_HANDS_HARDER=1",
+                                         "CORNER_45=1", "LADDER_SPEED_X2=1"));
 
 }  // namespace
 }  // namespace Zelmor

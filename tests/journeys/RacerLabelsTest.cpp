@@ -1,5 +1,6 @@
 #include "content/Authored.h"
 #include "content/shop/Skins.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -22,6 +23,7 @@ TEST_F(RacerLabelsTest, EveryRacerHasOneAndThePlayersFollowsAChangeOfSkin) {
     for (const auto& label : labels) {
         EXPECT_THAT(label->nicknameText->GetText(), testing::StartsWith("<sprite name=\"flag-"));
         EXPECT_NE(label->nicknameText->PlainText(), "");
+        EXPECT_FALSE(label->Owner().GetComponent<Canvas>()->IsEnabled()) << "hidden by the start screen";
     }
 
     const Ref<Player> before = GameManager::instance->GetPlayer();
@@ -32,6 +34,7 @@ TEST_F(RacerLabelsTest, EveryRacerHasOneAndThePlayersFollowsAChangeOfSkin) {
     EXPECT_THAT(label.Position(),
                 IsNear(GameManager::instance->GetPlayer()->playerTransform->Position() + kUp * 3.5F, 0.3F));
     EXPECT_THAT(label.Forward(), IsNear(Camera::Main()->Owner().Forward(), 0.05F));
+    EXPECT_TRUE(label.GetComponent<Canvas>()->IsEnabled());
 }
 
 TEST_F(RacerLabelsTest, ThereAreNoneWithoutTheFlag) {

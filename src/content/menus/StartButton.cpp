@@ -9,6 +9,7 @@
 #include "content/race/RaceValues.h"
 #include "ui/buttons/ButtonAnimations.h"
 #include "ui/buttons/UIButtonStart.h"
+#include "ui/panels/PanelElements.h"
 
 namespace Zelmor {
 namespace {
@@ -41,6 +42,7 @@ void AddStartButton(Kit::Parent canvas) {
 
     const auto pulse = Kit::AddNode(start->container, "Pulse", Anchor::At(0.5F, 0.28F).Sized(600, 150));
     pulse->AddComponent<ButtonScaleAnim>();
+    pulse->AddComponent<ResetMenuManagerElementSceneLoaded>()->DOAwake();
     const auto parts = Kit::AddButton(pulse, "Start", {"TAP TO PLAY", Anchor::Fill(), Theme::kGo});
     parts.button->onClick.Add(start, &UIButtonStart::OnClicked);
     start->imageOutline = parts.outline;

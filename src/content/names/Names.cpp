@@ -4,6 +4,7 @@
 #include "content/Create.h"
 #include "content/Listen.h"
 #include "content/framework/FlowChannels.h"
+#include "content/framework/SharedValues.h"
 #include "content/kit/Basics.h"
 #include "engine/canvas/text/Emoji.h"
 #include "engine/canvas/text/SpriteSheet.h"
@@ -66,7 +67,9 @@ void AddNicknameManager() {
 }
 
 void AddRacerLabels() {
-    SceneObject::Create("Racer Labels")->AddComponent<RacerLabels>()->labelTemplate = Authored<LabelTemplate>().label;
+    const auto labels = SceneObject::Create("Racer Labels")->AddComponent<RacerLabels>();
+    labels->labelTemplate = Authored<LabelTemplate>().label;
+    labels->gameHasStarted = Authored<SharedValues>().gameHasStarted;
 }
 
 }  // namespace Zelmor

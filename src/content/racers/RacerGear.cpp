@@ -41,6 +41,7 @@ struct GearArt {
 
 Ref<SceneObject> AddFlame(SceneObject& jetpack, float side) {
     const Ref<SceneObject> nozzle = jetpack.CreateChild("Flame", {side * kTank.x, -0.45F, kTank.z});
+    nozzle->SetActive(false);  // the figure lights it as it takes off
     const auto flame = nozzle->AddComponent<ParticleSystem>();
     flame->loops = true;
     flame->rate = 60;

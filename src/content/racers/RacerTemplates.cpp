@@ -8,10 +8,13 @@
 #include "content/race/RaceValues.h"
 #include "content/racers/RacerAnimations.h"
 #include "content/racers/RacerGear.h"
+#include "content/racers/figure/FigureClips.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "race/props/JetpackForLadder.h"
 #include "race/racers/Opponent.h"
 #include "race/racers/Player.h"
 #include "race/racers/PlayerOnContact.h"
@@ -70,6 +73,8 @@ Ref<Racer> CreateRacer(std::string name, const FigureLook& look, const Ref<Globa
     AddBody(*racer);
     AddFigure(*racer, look);
     AddBackPack(*racer);
+    racer->animator->On(FigureClips::kRideStarts).Add(racer->jetpackForLadder, &JetpackForLadder::StartParticles);
+    racer->animator->On(FigureClips::kRunStarts).Add(racer->jetpackForLadder, &JetpackForLadder::StopParticles);
     Listen(racer->Owner(), Authored<FlowChannels>().updateBool).Add(racer, &Racer::DoUpdate);
     return racer;
 }

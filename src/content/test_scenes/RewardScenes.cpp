@@ -14,6 +14,7 @@
 #include "content/track/Props.h"
 #include "engine/canvas/text/Emoji.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/ab_tests/ABTestHandlerInterface.h"
 #include "framework/time/Delay.h"
 #include "items/currencies/Currency.h"
@@ -23,7 +24,9 @@
 #include "rewards/modules/EndViews.h"
 #include "rewards/modules/RVWrapper.h"
 #include "rewards/wheel/ButtonWOF.h"
+#include "ui/buttons/ButtonAnimations.h"
 #include "ui/coins/Coin3D.h"
+#include "ui/effects/BackgroundEffects.h"
 #include "ui/effects/ConfettiGameOver.h"
 #include "ui/effects/ITextScoreInGame.h"
 #include "ui/effects/UIConfettis.h"
@@ -159,6 +162,39 @@ void FloatText(Kit::Parent canvas) {
     text->INIT("+10", 2.0F * kUp);
 }
 
+/// Gold motes that drift up behind the stage for as long as the scene is open.
+void AddBackgroundMotes() {
+    const auto object = SceneObject::Create("Background Motes");
+    object->SetPosition({0, -1, 8});
+    const auto motes = object->AddComponent<ParticleSystem>();
+    motes->loops = true;
+    motes->rate = 14;
+    motes->shape = {.box = {16, 1, 6}, .spread = 15};
+    motes->lifetime = {4, 6};
+    motes->speed = {0.6F, 1.2F};
+    motes->size = {0.08F, 0.16F};
+    motes->startColor = Theme::kGold;
+    motes->sizeOverLife = {{0, 0}, {0.2F, 1}, {1, 0}};
+    object->AddComponent<ParticleBackgroundLogic>();
+}
+
+/// A burst of sparks over the stage that removes itself once the last spark has died.
+void BurstSparks() {
+    const auto object = SceneObject::Create("Sparks");
+    object->SetPosition({0, 2, 0});
+    const auto sparks = object->AddComponent<ParticleSystem>();
+    sparks->duration = 0.1F;
+    sparks->bursts = {{0, 60}};
+    sparks->lifetime = {0.5F, 1.1F};
+    sparks->speed = {4, 9};
+    sparks->size = {0.06F, 0.12F};
+    sparks->stretch = 0.04F;
+    sparks->gravity = {0, -9, 0};
+    sparks->drag = 0.8F;
+    sparks->palette = {Theme::kGold, kWhite, Theme::kAccent};
+    object->AddComponent<DestroyParticleWhenEnded>();
+}
+
 }  // namespace
 
 void BuildRewardsScene() {
@@ -182,6 +218,9 @@ void BuildCelebrationsScene() {
     board.Add("Confetti").Add(AddInterfaceConfetti({}, camera), &UIConfettis::Show);
     board.Add("Paper burst").Add(AddPaperBurst(board.screen), &ConfettiGameOver::DOAnim);
     board.Add("Floating text").Add([texts] { FloatText(texts); });
+    board.Add("Sparks", Theme::kGo).Add(&BurstSparks);
+    board.screen->Find("Sparks")->Find("Label")->AddComponent<ButtonAnimationScale>();
+    AddBackgroundMotes();
 }
 
 }  // namespace Zelmor

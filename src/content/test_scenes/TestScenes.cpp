@@ -14,6 +14,7 @@
 #include "content/test_scenes/ModeScenes.h"
 #include "content/test_scenes/ProgressScene.h"
 #include "content/test_scenes/PublisherScene.h"
+#include "content/test_scenes/RacePartsScene.h"
 #include "content/test_scenes/RagdollScene.h"
 #include "content/test_scenes/RewardScenes.h"
 #include "content/test_scenes/SoundsScene.h"
@@ -44,6 +45,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"follow", BuildFollowScene});
     scenes.push_back({"location", BuildLocationScene});
     scenes.push_back({"night", BuildNightScene});
+    scenes.push_back({"race-parts", BuildRacePartsScene});
     scenes.push_back({"ragdoll", BuildRagdollScene});
     scenes.push_back({"road", BuildRoadScene});
     scenes.push_back({"screenshot", BuildScreenshotScene});

@@ -11,7 +11,7 @@ class ConstantRotation : public Component {
 public:
     float rotSpeed = 0;  // degrees a second
     Vector3 axis = kUp;  // in its own space
-    bool rot = true;
+    bool rot = false;
     bool randomizeDirection = false;  // at each enabling
 
     void OnEnable() override;

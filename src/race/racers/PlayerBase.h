@@ -17,6 +17,7 @@ namespace Zelmor {
 class AnimationManager;
 class Animator;
 class BackPack;
+struct CastHit;
 class JetpackForLadder;
 class Level;
 class MainCameraParent;
@@ -164,7 +165,8 @@ private:
     void CastDown(Vector3 centre);
     void TouchFloor();
     void CastUp(Vector3 centre);
-    float ClearanceBefore(Vector3 hitPoint) const;
+    bool HoldsPlanksInArms() const;
+    float ClearanceBefore(const CastHit& hit) const;
     bool IsObstacleWithin(float distance) const;
 
     void StartLadder();

@@ -12,6 +12,7 @@ constexpr LayerMask kFloors = kBlockers | LayerMask{Layers::Ground, Layers::Play
 constexpr float kClimbingCastLength = 2.5F;
 constexpr float kDownCastLength = 8;
 constexpr float kUpCastLength = 0.9F;
+constexpr float kArmsRoom = 4;  // in radii: room for the planks in a racer's arms
 
 /// Notes a cast's result, and answers whether it met anything. The mouth of a pipe counts as nothing.
 bool Record(CollisionInfo& info, const std::optional<CastHit>& hit, float distanceOffset) {
@@ -45,10 +46,13 @@ void PlayerBase::CastForward(Vector3 centre) {
     const Vector3 start = centre - direction * 2.0F * _globalRadius;
     const Vector3 half = TransformVector(playerTransform->LocalToWorld(), kUp * capsuleHeight / 2.0F);
     const bool isInPit = !downCollision.collision && playerOffsetPos.y < 0;
-    const auto hit = Physics::CapsuleCast(start - half, start + half, _globalRadius, direction,
-                                          playerState == PLAYER_STATE::MOVE_UP ? kClimbingCastLength : originalCastDist,
+    // Planks in the arms keep the racer further back from a wall, so it looks that much further ahead: otherwise it
+    // would lose sight of the wall at the place where it stops, run on, and be put back again and again.
+    const float length = (playerState == PLAYER_STATE::MOVE_UP ? kClimbingCastLength : originalCastDist) +
+                         (HoldsPlanksInArms() ? kArmsRoom * _globalRadius : 0);
+    const auto hit = Physics::CapsuleCast(start - half, start + half, _globalRadius, direction, length,
                                           isInPit ? kBlockers | LayerMask{Layers::Ground} : kBlockers);
-    if (!Record(forwardCollision, hit, hit ? -ClearanceBefore(hit->point) : 0)) {
+    if (!Record(forwardCollision, hit, hit ? -ClearanceBefore(*hit) : 0)) {
         obstacleInSight = false;
         return;
     }
@@ -62,12 +66,17 @@ void PlayerBase::CastForward(Vector3 centre) {
     forwardCollision.levelDistance = totalDistance + forwardCollision.collisionDistance;
 }
 
-float PlayerBase::ClearanceBefore(Vector3 hitPoint) const {
+bool PlayerBase::HoldsPlanksInArms() const {
+    return ABTestHandler::instance->LOG_IN_HANDS() && backPack->PlanksCount() > 0;
+}
+
+float PlayerBase::ClearanceBefore(const CastHit& hit) const {
     const float width = 2 * _globalRadius;
-    if (!ABTestHandler::instance->LOG_IN_HANDS() || backPack->PlanksCount() == 0) return width;
+    // An obstacle is there to be run into: kept at arm's length, it would hold the racer for ever.
+    if (!HoldsPlanksInArms() || hit.collider->Owner().Layer() == Layers::Obstacle) return width;
     const bool runsRightIn = ABTestHandler::instance->LOG_IN_HANDS_HARDER() &&
-                             (isWinner || !Physics::OverlapSphere(hitPoint, width, {Layers::Danger}).empty());
-    return runsRightIn ? width : 3 * width;  // room for the planks in its arms
+                             (isWinner || !Physics::OverlapSphere(hit.point, width, {Layers::Danger}).empty());
+    return runsRightIn ? width : width + kArmsRoom * _globalRadius;
 }
 
 void PlayerBase::CastDown(Vector3 centre) {

@@ -14,7 +14,15 @@ constexpr float kRoomBeforeFace = 1.2F;  // from the racer's centre
 constexpr float kRoomBeforeSpan = 1;
 constexpr float kHeightToSpare = 0.6F;
 constexpr float kLengthToSpare = 0.2F;
-constexpr float kClimbSpeed = 5;  // roughly; only for turning lateness into rungs
+constexpr float kClimbSpeed = 5;    // roughly; only for turning lateness into rungs
+constexpr float kHeldSlack = 0.1F;  // how far a wall's push back leaves a racer from where it stops
+constexpr float kStandOff = 2.5F;   // the furthest a racer stops short of a face, with planks in its arms
+
+/// Stopped by what its forward cast sees.
+bool IsHeldBack(const PlayerBase& player) {
+    const CollisionInfo& ahead = player.forwardCollision;
+    return ahead.collision && player.totalDistance >= ahead.levelDistance - kHeldSlack;
+}
 
 }  // namespace
 
@@ -42,11 +50,13 @@ bool RaceBot::ShouldPress(const PlayerBase& player) {
     }
     const float speed = std::max(0.0F, player.currentSpeed) / Time::FixedStep();
     const float slip = speed * pressLateness - std::max(0.0F, player.currentSpeed);
-    target = ScoutAhead(player, kRoomBeforeFace + std::max(0.0F, -slip) + 1);
+    // A racer that stops short of a wall presses where it stands.
+    const bool isHeldBack = IsHeldBack(player);
+    target = ScoutAhead(player, kRoomBeforeFace + std::max(0.0F, -slip) + 1 + (isHeldBack ? kStandOff : 0));
     if (!target) return false;
 
     const float room = target->kind == Hazard::Kind::Face ? kRoomBeforeFace : kRoomBeforeSpan;
-    if (target->start - player.totalDistance > std::max(0.0F, room - slip)) return false;
+    if (!isHeldBack && target->start - player.totalDistance > std::max(0.0F, room - slip)) return false;
     pressLateness = DrawLateness();
     releaseLateness = DrawLateness();
     return true;

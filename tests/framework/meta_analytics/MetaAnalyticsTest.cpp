@@ -67,5 +67,15 @@ TEST_F(MetaAnalyticsTest, NothingIsSentForADisabledScreenOrWithTheSwitchOff) {
     EXPECT_THAT(Journaled(JournalKind::Analytics), ElementsAre("meta_rvm_close"));
 }
 
+TEST_F(MetaAnalyticsTest, AScreenThatWasSwitchedOffBeforeTheObserversCameIsNotObserved) {
+    stall->SetEnabled(false);
+    Spawn<AnalyticsBootStrapper>();
+    stall->SetOpen(true);
+    EXPECT_THAT(Journaled(JournalKind::Analytics), testing::IsEmpty());
+    stall->SetEnabled(true);
+    stall->SetOpen(false);
+    EXPECT_THAT(Journaled(JournalKind::Analytics), ElementsAre("meta_rvm_close"));
+}
+
 }  // namespace
 }  // namespace Zelmor

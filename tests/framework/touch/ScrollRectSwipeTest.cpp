@@ -60,6 +60,16 @@ TEST_F(ScrollRectSwipeTest, ADragEndsOnThePageThatItWasHeadingForAtMostOneAway) 
     }
 }
 
+TEST_F(ScrollRectSwipeTest, APageOutsideTheViewIsClampedAndAnnounced) {
+    std::vector<int> announced;
+    pager->OnPageChanged.Add([&](int page) { announced.push_back(page); });
+    for (const int page : {7, -1}) pager->ChangePage(page, true);
+    pager->horizontal = false;
+    pager->ChangePage(7);
+    EXPECT_THAT(announced, testing::ElementsAre(3, 0, 7)) << "a view that does not page sideways passes it on as asked";
+    EXPECT_EQ(pager->content->AnchoredPosition().x, 0);
+}
+
 TEST_F(ScrollRectSwipeTest, ALockedPagerIgnoresTheWholeDrag) {
     Drag(-400, 4);
     pager->m_Interactable = false;

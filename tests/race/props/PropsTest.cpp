@@ -1,5 +1,6 @@
 #include "curves/conveyor/Treadmill.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "race/RaceTest.h"
 #include "race/effects/TimedFXPoolObject.h"
@@ -8,6 +9,7 @@
 #include "race/props/DangerActivation.h"
 #include "race/props/DiamondContainer.h"
 #include "race/props/Jetpack.h"
+#include "race/props/JetpackForLadder.h"
 #include "race/props/NewCoin3D.h"
 #include "race/props/Respawner.h"
 #include "rewards/chest_room/ChestRoomKeysManager.h"
@@ -44,9 +46,15 @@ TEST_F(PropsTest, RidesCarryRacersWithoutPlanksOverWhatWouldStopThem) {
 
 TEST_F(PropsTest, AJetpackLandsOnItsOwnStretchOfATrackThatTurnsBack) {
     Start("empty_8,empty_8,empty_8,empty_8,corner_left,corner_left,jetpack");
+    const auto isBurning = [] { return Runner().jetpackForLadder->particlesLeft->IsActiveSelf(); };
     RunUntil(IsFlying);
+    Do("wait 0.2");
+    EXPECT_TRUE(isBurning());
+
     RunUntil([] { return !IsFlying(); });
     EXPECT_NEAR(Runner().totalDistance, StartOf(6) + 24, 0.5F);
+    Do("wait 0.2");
+    EXPECT_FALSE(isBurning());
 }
 
 TEST_F(PropsTest, ARacerThatLostOnASlideIsNotThrownOutOfIt) {
@@ -128,6 +136,25 @@ TEST_F(PropsTest, ABridgeBearsARunnerAndFallsBehindIt) {
     RunTo(StartOf(2));
     EXPECT_TRUE(Runner().IsActive());
     for (const auto& board : boards) EXPECT_LT(board->Owner().Position().y, -1);
+}
+
+// Whether the ladder falls or bursts at once when the board under it drops, it goes down with the board.
+TEST_F(PropsTest, ALadderOnAFallingBridgeBreaks) {
+    for (const char* flag : {"DESTROY_LADDER=0", "DESTROY_LADDER=1"}) {
+        SCOPED_TRACE(flag);
+        Start("planks_12,bridge,empty_8", std::string("--opponents 0 --flag ") + flag);
+        RunTo(StartOf(1) + 4.5F);
+        Climb(2);
+        const std::vector<Ref<SceneObject>> rungs(Runner().CurrentLadder().Rungs().begin(),
+                                                  Runner().CurrentLadder().Rungs().end());
+        Do("wait 0.6");
+
+        EXPECT_FALSE(Runner().currentStick);
+        for (const Ref<SceneObject>& rung : rungs) {
+            EXPECT_FALSE(rung->GetComponentInChildren<Rigidbody>()->IsKinematic());
+        }
+        Do("release");
+    }
 }
 
 TEST_F(PropsTest, AConveyorMoves) {

@@ -8,6 +8,7 @@ namespace {
 using enum AnimationClip::Wrap;
 
 constexpr float kFade = 0.12F;
+constexpr float kCue = 0.05F;  // of a loop, so that a cross-fade into it reaches it
 
 struct RacingState {
     int value;  // of "STATE"
@@ -54,7 +55,12 @@ FigureClips::FigureClips() {
         states->AddState(BakeClip(name, length, wrap, movement));
         return name;
     };
-    for (const RacingState& state : kRacingStates) add(state.name, state.length, Loop, state.movement);
+    for (const RacingState& state : kRacingStates) {
+        AnimationClipPtr clip = BakeClip(state.name, state.length, Loop, state.movement);
+        if (state.value == kRiding) clip->Signal(kCue, kRideStarts);
+        if (state.value == kRunning) clip->Signal(kCue, kRunStarts);
+        states->AddState(clip);
+    }
     add("Stumble", 0.6F, Once, Movements::Stumble);
     add("Dying", 1.1F, Once, Movements::Collapse);
     add("Jump_Up", 0.7F, Once, Movements::Leap);

@@ -10,6 +10,10 @@ namespace Zelmor {
 /// The figure's animator states, reached by `Authored<FigureClips>()`. Beside those listed by kind there are "Stumble",
 /// "Dying", "Jump_Up" and the ones that the integer "STATE" selects, "Running" among them.
 struct FigureClips {
+    /// Animator events: a ride starts, in the air on a jetpack or on a falling ladder, and running starts again.
+    static constexpr const char* kRideStarts = "RideStarts";
+    static constexpr const char* kRunStarts = "RunStarts";
+
     FigureClips();
 
     AnimatorControllerPtr controller;
