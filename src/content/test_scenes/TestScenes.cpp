@@ -20,6 +20,7 @@
 #include "content/test_scenes/SoundsScene.h"
 #include "content/test_scenes/TimersScene.h"
 #include "content/test_scenes/ToolScenes.h"
+#include "content/test_scenes/WidgetsScene.h"
 #include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
 
@@ -33,6 +34,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"continue", BuildContinueScene});
     scenes.push_back({"joystick", BuildJoystickScene});
     scenes.push_back({"world-map", BuildWorldMapScene});
+    scenes.push_back({"widgets", BuildWidgetsScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"extrusion", BuildExtrusionScene});
     scenes.push_back({"strokes", BuildStrokesScene});
