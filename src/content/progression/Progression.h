@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/kit/Basics.h"
+
+namespace Zelmor {
+
+class QuestsView;
+class UICollectOfflineEarningsContainer;
+class UpgradeManager;
+
+/// The game scene's upgrades, offline earnings and quests.
+void AddProgression();
+
+/// The area of upgrade buttons on the start screen.
+Ref<UpgradeManager> AddUpgradeButtons(Kit::Parent parent);
+Ref<UICollectOfflineEarningsContainer> AddOfflineEarningsPopup(Kit::Parent parent);
+/// The quests, their screen, and the start screen's button into it.
+void AddQuests(Kit::Parent buttonLayer);
+
+}  // namespace Zelmor
