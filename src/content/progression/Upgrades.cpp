@@ -36,10 +36,11 @@ Ref<ButtonUpgradeTuto> AddHand(const Ref<UpgradeButton>& button) {
 }
 
 void Dress(UpgradeButton& upgrade, const std::string& title, const SpritePtr& icon) {
+    // The punch of a purchase scales this node, and the tap's squash the button in it.
+    upgrade.button = Kit::AddNode(upgrade.Owner(), "Punch");
     const Kit::ButtonParts parts =
-        Kit::AddButton(upgrade.Owner(), "Upgrade " + upgrade.NAME(), {.anchor = Anchor::Fill()});
+        Kit::AddButton(upgrade.button, "Upgrade " + upgrade.NAME(), {.anchor = Anchor::Fill()});
     parts.button->onClick.Add(Ref<UpgradeButton>(&upgrade), &UpgradeButton::OnClicked);
-    upgrade.button = parts.object;
     upgrade.canvasGroup = upgrade.Owner().AddComponent<CanvasGroup>();
     const auto picture = Kit::AddIcon(parts.object, "Icon", icon, Anchor::Top(70).Sized(100));
     upgrade.imagesToGreyScaleIfSoon = {parts.face, picture};

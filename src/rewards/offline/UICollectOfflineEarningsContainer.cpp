@@ -50,10 +50,12 @@ void UICollectOfflineEarningsContainer::OnCreated() {
     if (!stored) StoreNow();
     _lastOpenedTime = stored.value_or(Calendar::Now());
     StoredSettings::SetBool(kFirstTimeKey, false);
+    HideAtFirst();
     isAwake = true;
 }
 
-void UICollectOfflineEarningsContainer::StartStep() {
+// Hidden at creation rather than at start: the game manager may announce its start before this start step.
+void UICollectOfflineEarningsContainer::HideAtFirst() const {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;
     canvasGroup->blocksRaycasts = false;

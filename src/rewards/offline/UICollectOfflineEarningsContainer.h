@@ -47,7 +47,6 @@ public:
     static void Add1Hour();
 
     void OnCreated() override;
-    void StartStep() override;
     void Hide() override;
 
     void OnGameManagerHasStarted();
@@ -56,6 +55,7 @@ public:
 
 private:
     static void StoreNow();
+    void HideAtFirst() const;
     void GetOfflineEarnings();
     void OfferCoins(int coins);
     void ShowClaimButtons() const;

@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+
+#include "content/Authored.h"
+#include "content/progression/ProgressionValues.h"
+#include "engine/scene/World.h"
+#include "race/GameManager.h"
+#include "race/racers/Player.h"
+#include "rewards/quests/QuestsManager.h"
+#include "rewards/upgrades/UpgradeButton.h"
+#include "support/JourneyTest.h"
+#include "ui/settings/UpgradeButtonSO.h"
+
+namespace Zelmor {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kShortTrack = "--portions planks_9";
+
+class ProgressionTest : public JourneyTest {
+protected:
+    int Coins() { return State()["coins"]; }
+    static int ForceLevel() { return Authored<ProgressionValues>().force->Level->value(); }
+    static float ClimbSpeed() { return GameManager::instance->GetPlayer()->ClimbSpeed(); }
+};
+
+TEST_F(ProgressionTest, AQuestIsWonByRacingKeptOverARestartAndClaimedAnotherIsSkippedForAVideo) {
+    Launch(fmt::format("--level 3 {}", kShortTrack));
+    Do("until ready; race tidy; advance; race tidy; advance");
+    Quit();
+
+    Launch("--level 3");
+    Do("until ready; wait 1; tap Quests; wait 1");
+    ASSERT_THAT(Buttons(), Contains("Claim Quest")) << "two wins complete the second quest";
+    const int before = Coins();
+    Do("tap Claim Quest; wait 0.5");
+    EXPECT_EQ(Coins(), before) << "the coins are credited as they land";
+    Do("wait 1.5");
+    EXPECT_EQ(Coins(), before + 30);
+    EXPECT_THAT(Buttons(), Not(Contains("Claim Quest")));
+
+    Events("analytics");
+    const std::vector<QuestState> open = QuestsManager::Instance->CurrentSave().CurrentQuests;
+    Do("tap Skip Quest; wait 5");
+    const std::vector<QuestState>& now = QuestsManager::Instance->CurrentSave().CurrentQuests;
+    const auto skipped = std::ranges::mismatch(open, now, {}, &QuestState::DataIndex, &QuestState::DataIndex).in1;
+    ASSERT_NE(skipped, open.end()) << "a new quest takes the skipped one's place";
+    EXPECT_FALSE(skipped->IsCompleted());
+    EXPECT_EQ(Coins(), before + 30 + QuestsManager::Instance->QuestRealPrice(*skipped->Data));
+    EXPECT_EQ(Events("analytics", "RV_Watched").size(), 1U);
+    EXPECT_EQ(QuestsManager::Instance->CurrentSave().GlobalQuestProgress, 2);
+}
+
+TEST_F(ProgressionTest, TheStairsOfTheFinishCountForTheNextLevelAndAfterARestart) {
+    const auto climbed = [] { return QuestsManager::Instance->CurrentSave().CurrentQuests.at(2).Progress; };
+    Launch("--level 3");
+    Do("until ready; race tidy; wait 3");
+    const float stairs = climbed();
+    ASSERT_GT(stairs, 0) << "the third quest counts the stairs of the finish";
+    Do("advance");
+    EXPECT_EQ(climbed(), stairs);
+    Quit();
+    Launch("--level 4");
+    Do("until ready");
+    EXPECT_EQ(climbed(), stairs);
+}
+
+TEST_F(ProgressionTest, AnUpgradeBoughtForCoinsAndForAVideoMakesTheRacerClimbFaster) {
+    Launch(fmt::format("--level 3 --coins 100 {}", kShortTrack));
+    Do("until ready; wait 1");
+    const float slowest = ClimbSpeed();
+    // Two taps before any refresh, as no finger could make them: the second pays the second level's price.
+    const auto button = World::FindFirst<UpgradeButton1>();
+    button->OnClicked();
+    button->OnClicked();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(ForceLevel(), 2);
+
+    Do("wait 4");
+    Events("analytics");
+    Do("tap Upgrade Force; wait 4");
+    EXPECT_EQ(ForceLevel(), 3) << "short of coins, a video pays";
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Events("analytics", "RV_Watched").size(), 2U);
+
+    Do("race tidy; advance");
+    EXPECT_GT(ClimbSpeed(), slowest);
+}
+
+TEST_F(ProgressionTest, AtTheTopLevelATapTakesNeitherCoinsNorAVideo) {
+    Launch("--level 3 --coins 5000");
+    Do("until ready; wait 1");
+    Authored<ProgressionValues>().force->Level->SetValue(100);
+    Events("ad");
+    Do("tap Upgrade Force; wait 4");
+    EXPECT_EQ(Coins(), 5000);
+    EXPECT_EQ(ForceLevel(), 100);
+    EXPECT_THAT(Texts(), Contains("MAX"));
+    EXPECT_TRUE(Events("ad").empty());
+}
+
+TEST_F(ProgressionTest, HoursAwayPayOfflineCoinsOnceAndAClockSetBackPaysNothing) {
+    Launch("--level 3 --coins 40 --now 2026-03-10T18:00:00");
+    Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-11T04:00:30");
+    Do("until ready; wait 1");
+    ASSERT_THAT(Texts(), Contains("10")) << "ten hours at a coin an hour";
+    Do("tap OfflineClaim; wait 3");
+    EXPECT_EQ(Coins(), 10);
+    Quit();
+
+    Launch("--level 3 --now 2026-03-11T04:30:00");
+    Do("until ready; wait 1");
+    EXPECT_THAT(Buttons(), Not(Contains("OfflineClaim"))) << "paid already";
+    Quit();
+
+    Launch("--level 3 --now 2026-03-09T12:00:00");
+    Do("until ready; wait 1");
+    EXPECT_THAT(Buttons(), Not(Contains("OfflineClaim")));
+    EXPECT_EQ(Coins(), 10);
+}
+
+}  // namespace
+}  // namespace Zelmor
