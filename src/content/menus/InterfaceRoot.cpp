@@ -13,6 +13,7 @@
 #include "content/menus/Screens.h"
 #include "content/menus/SettingsGear.h"
 #include "content/menus/StartButton.h"
+#include "content/progression/Progression.h"
 #include "engine/render/Camera.h"
 #include "ui/panels/UIPanelGameOver.h"
 #include "ui/panels/UIPanelInGame.h"
@@ -73,6 +74,7 @@ Ref<IMenuManager> AddInterfaceRoot() {
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();
     menu->uiPanelSuccess = AddSuccessPanel(levelEnd);
     menu->uiPanelGameOver = AddGameOverPanel(levelEnd);
+    AddSkinOffer(root);
     menu->_continueScreen = menu->uiPanelGameOver->continueScreen;
     return menu;
 }

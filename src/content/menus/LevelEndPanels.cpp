@@ -11,6 +11,7 @@
 #include "content/menus/Ribbon.h"
 #include "content/menus/Screens.h"
 #include "content/menus/TutorialHints.h"
+#include "content/progression/Progression.h"
 #include "engine/canvas/text/Emoji.h"
 #include "ui/buttons/ButtonAnimations.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -86,6 +87,7 @@ void AddClaimPopups(const Ref<UIPanelSuccess>& panel, Kit::Parent body) {
     choice->panel = panel;
     choice->DefaultContainer = AddClaimPopup(body, "Claim Popup");
     choice->ABTestContainer = AddClaimPopup(body, "Claim Popup With Skin");
+    AddSkinProgressionBar(choice->ABTestContainer);
     panel->panelParent->SetSiblingIndex(body->ChildCount());
 }
 

@@ -6,6 +6,7 @@ namespace Zelmor {
 
 class QuestsView;
 class UICollectOfflineEarningsContainer;
+class UICollectRewardContainer;
 class UpgradeManager;
 
 /// The game scene's upgrades, offline earnings and quests.
@@ -16,5 +17,9 @@ Ref<UpgradeManager> AddUpgradeButtons(Kit::Parent parent);
 Ref<UICollectOfflineEarningsContainer> AddOfflineEarningsPopup(Kit::Parent parent);
 /// The quests, their screen, and the start screen's button into it.
 void AddQuests(Kit::Parent buttonLayer);
+/// The bar towards the next progression skin, on a level's claim popup.
+void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup);
+/// Offers the skin of a full bar.
+void AddSkinOffer(Kit::Parent parent);
 
 }  // namespace Zelmor
