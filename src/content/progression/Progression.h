@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "content/kit/Basics.h"
 
 namespace Zelmor {
 
+class CanvasGroup;
 class QuestsView;
 class UICollectOfflineEarningsContainer;
 class UICollectRewardContainer;
@@ -17,6 +20,8 @@ Ref<UpgradeManager> AddUpgradeButtons(Kit::Parent parent);
 Ref<UICollectOfflineEarningsContainer> AddOfflineEarningsPopup(Kit::Parent parent);
 /// The quests, their screen, and the start screen's button into it.
 void AddQuests(Kit::Parent buttonLayer);
+/// The calendar of gifts, which waits for these popups to go.
+void AddDailyGifts(std::vector<Ref<CanvasGroup>> waitFor);
 /// The bar towards the next progression skin, on a level's claim popup.
 void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup);
 /// Offers the skin of a full bar.

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "items/currencies/Currency.h"
 #include "items/packs/Reward.h"
+#include "rewards/daily/DailyRewardManager.h"
 #include "rewards/quests/QuestData.h"
 #include "ui/settings/UpgradeButtonSO.h"
 #include "ui/settings/UpgradeManagerSettings.h"
@@ -109,6 +110,22 @@ Ref<QuestsConfig> MakeQuests(const DataNode& file) {
     return config;
 }
 
+Ref<DailyRewardDatas> MakeDailyGifts(const DataNode& file) {
+    const auto gifts = Resources::Create<DailyRewardDatas>("Daily Gifts/Calendar");
+    gifts->m_Loop = file["loop"].Bool();
+    for (const DataNode& day : file["days"].Items()) {
+        if (day.BoolOr("skin", false)) {
+            gifts->Rewards.push_back({RewardType::Skin, 0});
+            continue;
+        }
+        const int coins = day["coins"].Int();
+        if (coins < 1 || coins > kMostCoins) day["coins"].Fail("an amount from 1 to 10000");
+        gifts->Rewards.push_back({RewardType::Gold, coins});
+    }
+    if (gifts->Rewards.empty()) file["days"].Fail("at least one day");
+    return gifts;
+}
+
 }  // namespace
 
 ProgressionValues::ProgressionValues() {
@@ -123,6 +140,7 @@ ProgressionValues::ProgressionValues() {
     settings->UpgradeButton1 = force;
     settings->UpgradeButton2 = offlineEarnings;
     quests = MakeQuests(file["quests"]);
+    dailyGifts = MakeDailyGifts(file["dailyGifts"]);
 }
 
 }  // namespace Zelmor

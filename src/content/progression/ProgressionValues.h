@@ -5,11 +5,12 @@
 
 namespace Zelmor {
 
+class DailyRewardDatas;
 class QuestsConfig;
 class UpgradeButtonSO;
 class UpgradeManagerSettings;
 
-/// The upgrades and the quests, from assets/tuning/progression.json.
+/// The upgrades, the quests and the daily gifts, from assets/tuning/progression.json.
 struct ProgressionValues {
     ProgressionValues();
 
@@ -21,6 +22,7 @@ struct ProgressionValues {
     /// Coins for each hour that the game is closed.
     Ref<UpgradeButtonSO> offlineEarnings;
     Ref<QuestsConfig> quests;
+    Ref<DailyRewardDatas> dailyGifts;
 };
 
 }  // namespace Zelmor

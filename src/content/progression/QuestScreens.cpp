@@ -15,6 +15,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/text/Emoji.h"
+#include "rewards/offline/UICollectOfflineEarningsContainer.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/quests/QuestsView.h"
 #include "ui/settings/UpgradeButtonSO.h"
@@ -141,7 +142,8 @@ void AddProgression() {
     const auto layer = AddStartScreenLayer({}, "Progression Buttons");
     AddUpgradeButtons(layer);
     AddQuests(layer);
-    AddOfflineEarningsPopup({});
+    const auto offline = AddOfflineEarningsPopup({});
+    AddDailyGifts({offline->canvasGroup});
 }
 
 }  // namespace Zelmor
