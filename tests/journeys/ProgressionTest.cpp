@@ -3,9 +3,13 @@
 #include "content/Authored.h"
 #include "content/progression/ProgressionValues.h"
 #include "engine/scene/World.h"
+#include "items/skins/Skin.h"
+#include "items/skins/SkinManager.h"
 #include "race/GameManager.h"
 #include "race/racers/Player.h"
+#include "rewards/daily/DailyRewardManager.h"
 #include "rewards/quests/QuestsManager.h"
+#include "rewards/skin_progression/SkinProgressionManager.h"
 #include "rewards/upgrades/UpgradeButton.h"
 #include "support/JourneyTest.h"
 #include "ui/settings/UpgradeButtonSO.h"
@@ -121,6 +125,81 @@ TEST_F(ProgressionTest, HoursAwayPayOfflineCoinsOnceAndAClockSetBackPaysNothing)
     Do("until ready; wait 1");
     EXPECT_THAT(Buttons(), Not(Contains("OfflineClaim")));
     EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(ProgressionTest, TheNextDayBringsOneGiftAndAClockSetBackNone) {
+    Launch("--level 3 --coins 100 --now 2026-03-10T18:00:00");
+    Do("until ready; wait 1");
+    EXPECT_THAT(Buttons(), Not(Contains("ClaimGift"))) << "no gift on the day of install";
+    Quit();
+
+    Launch("--level 3 --coins 100 --now 2026-03-11T09:00:00");
+    Do("until ready; wait 1; tap ClaimGift; wait 1");
+    EXPECT_EQ(Coins(), 100) << "the coins are credited as they land";
+    Do("wait 1.5");
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_THAT(Buttons(), Not(Contains("ClaimGift")));
+    Quit();
+
+    for (const char* later : {"2026-03-11T23:59:00", "2026-03-01T09:00:00"}) {
+        Launch(fmt::format("--level 3 --now {}", later));
+        Do("until ready; wait 1");
+        EXPECT_THAT(Buttons(), Not(Contains("ClaimGift"))) << later;
+        Quit();
+    }
+}
+
+TEST_F(ProgressionTest, ASkinDayWearsTheNextSkinOrWithNoneLeftGivesNothingAndMovesOn) {
+    for (const bool skinsLeft : {true, false}) {
+        SCOPED_TRACE(skinsLeft);
+        const std::string flags = skinsLeft ? "" : "--flag PROG_SKIN_END_AND_CHEST=0";
+        const int day = skinsLeft ? 10 : 20;  // the second round starts after the first's gift
+        Launch(fmt::format("--level 3 --now 2026-03-{}T18:00:00 {}", day, flags));
+        Do("until ready");
+        DailyRewardManager::SetCurrentDailyIndex(3);
+        const std::string before = State()["skin"];
+        const Ref<Skin> next = SkinProgressionManager::GetNextSkin();
+        ASSERT_EQ(static_cast<bool>(next), skinsLeft);
+        const std::string nextName = next ? next->itemName : "";
+        Quit();
+
+        Launch(fmt::format("--level 3 --now 2026-03-{}T09:00:00 {}", day + 1, flags));
+        Do("until ready; wait 1; tap ClaimGift; wait 3");
+        EXPECT_EQ(DailyRewardManager::CurrentDailyIndex(), 4);
+        if (!skinsLeft) {
+            EXPECT_EQ(State()["skin"], before);
+            continue;
+        }
+        EXPECT_EQ(State()["skin"], nextName);
+        const auto worn = std::ranges::count_if(SkinManager::Instance()->GetSkins(), &Skin::IsUsed);
+        EXPECT_EQ(worn, 1) << "the gift skin takes the old one out of use";
+        Quit();
+    }
+}
+
+TEST_F(ProgressionTest, TenWinsFillTheSkinBarAndOfferItsSkin) {
+    Launch(fmt::format("--level 3 {}", kShortTrack));
+    std::vector<std::string> starts;
+    const auto percent = [this] {
+        for (const std::string& text : Texts()) {
+            if (text.ends_with('%')) return text;
+        }
+        return std::string();
+    };
+    for (int win = 1; win < 10; ++win) {
+        Do("until ready; race tidy; wait 3");
+        starts.push_back(percent());
+        Do("advance");
+    }
+    EXPECT_THAT(starts, testing::ElementsAre("10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"));
+    const Ref<Skin> offered = SkinProgressionManager::GetNextSkin();
+    ASSERT_TRUE(offered);
+    const std::string offeredName = offered->itemName;
+    Do("until ready; race tidy; wait 6");
+    ASSERT_THAT(Buttons(), Contains("Unlock Skin"));
+    EXPECT_EQ(SkinProgressionManager::Step(), 0);
+    Do("tap Unlock Skin; wait 6; until ready");
+    EXPECT_EQ(State()["skin"], offeredName);
 }
 
 }  // namespace
