@@ -75,6 +75,7 @@ Ref<IMenuManager> AddInterfaceRoot() {
     menu->uiPanelSuccess = AddSuccessPanel(levelEnd);
     menu->uiPanelGameOver = AddGameOverPanel(levelEnd);
     AddSkinOffer(root);
+    AddTimedEvents(root);
     menu->_continueScreen = menu->uiPanelGameOver->continueScreen;
     return menu;
 }

@@ -22,6 +22,8 @@ Ref<UICollectOfflineEarningsContainer> AddOfflineEarningsPopup(Kit::Parent paren
 void AddQuests(Kit::Parent buttonLayer);
 /// The calendar of gifts, which waits for these popups to go.
 void AddDailyGifts(std::vector<Ref<CanvasGroup>> waitFor);
+/// The timed events, their banner and their countdowns; they last for the run.
+void AddTimedEvents(Kit::Parent parent);
 /// The bar towards the next progression skin, on a level's claim popup.
 void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup);
 /// Offers the skin of a full bar.
