@@ -7,6 +7,7 @@
 #include "items/skins/SkinManager.h"
 #include "race/GameManager.h"
 #include "race/racers/Player.h"
+#include "rewards/coins/RewardManager.h"
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/skin_progression/SkinProgressionManager.h"
@@ -200,6 +201,39 @@ TEST_F(ProgressionTest, TenWinsFillTheSkinBarAndOfferItsSkin) {
     EXPECT_EQ(SkinProgressionManager::Step(), 0);
     Do("tap Unlock Skin; wait 6; until ready");
     EXPECT_EQ(State()["skin"], offeredName);
+}
+
+TEST_F(ProgressionTest, AGoldEventDoublesTheCoinsUntilItEndsOverARestartToo) {
+    const auto at = [](int minutes) {
+        return fmt::format("2026-03-10T{:02}:{:02}:00", 10 + minutes / 60, minutes % 60);
+    };
+    // A run's first refresh only arms the next one, which launches an event for sure on level 6. Its kind is drawn.
+    int seed = 1;
+    int launched = 0;
+    for (;; ++seed, launched += 20) {
+        ASSERT_LT(seed, 20) << "no seed draws the gold event";
+        Launch(fmt::format("--seed {} --level 6 --now {}", seed, at(launched)));
+        Do("until ready; race idle; advance; wait 2.5");
+        const bool gold = std::ranges::count(Texts(), "GOLD X2!") > 0;
+        if (gold) {
+            EXPECT_THAT(Texts(), Contains("4:57")) << "counting down from the end of the banner";
+        }
+        Quit();
+        if (gold) break;
+    }
+    // What one coin of the track counts for, in a race started some minutes after the launch.
+    const auto coinWorth = [&](int minutes) {
+        Launch(fmt::format("--seed {} --level 6 --now {}", seed, at(launched + minutes)));
+        Do("until ready; tap Start; wait 1");
+        const int before = RewardManager::CoinsEarned();
+        RewardManager::DOCollectCoin();
+        const int worth = RewardManager::CoinsEarned() - before;
+        Quit();
+        return worth;
+    };
+    EXPECT_EQ(coinWorth(1), 2) << "over a restart";
+    EXPECT_EQ(coinWorth(4), 2);
+    EXPECT_EQ(coinWorth(6), 1) << "it lasts 300 s";
 }
 
 }  // namespace
