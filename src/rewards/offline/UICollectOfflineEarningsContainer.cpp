@@ -37,6 +37,7 @@ void UICollectOfflineEarningsContainer::StoreNow() {
 }
 
 void UICollectOfflineEarningsContainer::OnCreated() {
+    if (!CurrentLevel::instance) return;  // a game scene opened before the boot, which goes back to it
     const auto settings = UpgradeManagerSettings::instance;
     if (settings && !settings->useUpgradeButtons->value && gameObject) gameObject->SetActive(false);
     spendTimeInSeconds->value = 0;

@@ -115,7 +115,8 @@ void UpgradeButton::SetScale() const {
 }
 
 void UpgradeButton::UpdateButtonDatas() {
-    if (!IsAlive()) return;
+    // A game scene opened before the boot has no level yet, and goes back to the boot.
+    if (!IsAlive() || !CurrentLevel::instance) return;
     const bool soon = AVAILABLE_SOON();
     if (!soon) UpdatePrice();
     if (soon) {
