@@ -7,6 +7,7 @@
 namespace Zelmor {
 
 class CanvasGroup;
+class IncrementalPanelView;
 class QuestsView;
 class UICollectOfflineEarningsContainer;
 class UICollectRewardContainer;
@@ -22,6 +23,8 @@ Ref<UICollectOfflineEarningsContainer> AddOfflineEarningsPopup(Kit::Parent paren
 void AddQuests(Kit::Parent buttonLayer);
 /// The calendar of gifts, which waits for these popups to go.
 void AddDailyGifts(std::vector<Ref<CanvasGroup>> waitFor);
+/// The tabbed upgrade panel, with upgrades of its own.
+Ref<IncrementalPanelView> AddIncrementalPanel(Kit::Parent parent, const Anchor& anchor);
 /// The timed events, their banner and their countdowns; they last for the run.
 void AddTimedEvents(Kit::Parent parent);
 /// The bar towards the next progression skin, on a level's claim popup.

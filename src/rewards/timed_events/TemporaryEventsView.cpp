@@ -43,6 +43,8 @@ void TemporaryEventItemSelector::FrameStep() {
 
 void TemporaryEventsView::OnCreated() {
     VisualParentDock->SetActive(false);
+    FXCanvas->alpha = 0;
+    FXItemSelector->Owner().SetActive(false);
 }
 
 void TemporaryEventsView::CancelAnimation() {
