@@ -11,6 +11,7 @@
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/skin_progression/SkinProgressionManager.h"
+#include "rewards/upgrades/IncrementalPanelView.h"
 #include "rewards/upgrades/UpgradeButton.h"
 #include "support/JourneyTest.h"
 #include "ui/settings/UpgradeButtonSO.h"
@@ -27,6 +28,11 @@ class ProgressionTest : public JourneyTest {
 protected:
     int Coins() { return State()["coins"]; }
     static int ForceLevel() { return Authored<ProgressionValues>().force->Level->value(); }
+    void OpenScene(const std::string& options) {
+        Launch("--scene progression " + options);
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->Execute("state")["sceneName"] == "progression"; }, 30));
+        Do("wait 1");
+    }
     static float ClimbSpeed() { return GameManager::instance->GetPlayer()->ClimbSpeed(); }
 };
 
@@ -234,6 +240,25 @@ TEST_F(ProgressionTest, AGoldEventDoublesTheCoinsUntilItEndsOverARestartToo) {
     EXPECT_EQ(coinWorth(1), 2) << "over a restart";
     EXPECT_EQ(coinWorth(4), 2);
     EXPECT_EQ(coinWorth(6), 1) << "it lasts 300 s";
+}
+
+TEST_F(ProgressionTest, TheTabbedPanelAppliesEveryBoughtUpgradeAfterARestartAndNeverPointsAtASoonTab) {
+    OpenScene("--level 3 --coins 120");
+    Do("tap Buy Upgrade; wait 1; tap Income; wait 0.5; tap Buy Upgrade; wait 1");
+    EXPECT_EQ(Coins(), 20);
+    Quit();
+
+    OpenScene("--level 3 --coins 1000");
+    const auto view = World::FindFirst<IncrementalPanelView>();
+    ASSERT_TRUE(view);
+    for (const Ref<IncrementalPanelButton>& tab : view->Buttons) {
+        const IncrementalPanelConfig& config = *tab->Config;
+        SCOPED_TRACE(config.NAME->Get());
+        EXPECT_EQ(config.VALUE_TO_USE->value, config.GetValuePourcentForLevel(config.Level()));
+    }
+    EXPECT_GT(view->Buttons[1]->Config->VALUE_TO_USE->value, 0) << "bought, though not the selected tab";
+    EXPECT_FALSE(view->CurrentButton()->Config->AVAILABLE_SOON);
+    EXPECT_FALSE(view->_buttonUpgradeTuto->Owner().IsActiveSelf()) << "both tabs for sale were bought once";
 }
 
 }  // namespace
