@@ -15,6 +15,7 @@
 #include "rewards/upgrades/UpgradeButton.h"
 #include "support/JourneyTest.h"
 #include "ui/settings/UpgradeButtonSO.h"
+#include "ui/tutorials/ButtonUpgradeTuto.h"
 
 namespace Zelmor {
 namespace {
