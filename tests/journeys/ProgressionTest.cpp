@@ -243,6 +243,22 @@ TEST_F(ProgressionTest, AGoldEventDoublesTheCoinsUntilItEndsOverARestartToo) {
     EXPECT_EQ(coinWorth(6), 1) << "it lasts 300 s";
 }
 
+TEST_F(ProgressionTest, ALostLevelIsSkippedForAVideoOnlyWhenOneIsReady) {
+    Launch("--level 3 --portions wall_2 --videos none");
+    Do("until ready; race idle; until lost; wait 3");
+    EXPECT_THAT(Buttons(), Not(Contains("SkipForVideo")));
+    Quit();
+
+    Launch("--level 3 --portions wall_2");
+    Do("until ready; race idle; until lost; wait 3");
+    Events("analytics");
+    Do("tap SkipForVideo; wait 5; until ready");
+    EXPECT_EQ(State()["level"], 4);
+    const std::vector<Json> watched = Events("analytics", "RV_Watched");
+    ASSERT_EQ(watched.size(), 1U);
+    EXPECT_EQ(watched.front()["props"]["source"], "SkipLevel");
+}
+
 TEST_F(ProgressionTest, TheTabbedPanelAppliesEveryBoughtUpgradeAfterARestartAndNeverPointsAtASoonTab) {
     OpenScene("--level 3 --coins 120");
     Do("tap Buy Upgrade; wait 1; tap Income; wait 0.5; tap Buy Upgrade; wait 1");

@@ -117,6 +117,7 @@ Ref<UIPanelGameOver> AddGameOverPanel(Kit::Parent canvas) {
     const auto skip = Kit::AddButton(body, "Skip", {"SKIP LEVEL", skipPlace});
     skip.button->onClick.Add(channels.skipClicked, &TXGameEvent::Raise);
     panel->buttonSkipLevelWithoutRV = skip.object;
+    panel->buttonSkipLevelWithRV = AddSkipForVideo(body, skipPlace, channels.skipClicked);
 
     panel->tutoGameOver = AddInstruction(body, "Reason", Anchor::At(0.5F, 0.57F).Moved(0, -250).Sized(480, 110));
     panel->tutoGameOver->showTuto = Authored<MenuValues>().showGameOverReason;

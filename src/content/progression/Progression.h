@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/kit/Basics.h"
+#include "framework/events/TXGameEvent.h"
 
 namespace Zelmor {
 
@@ -27,6 +28,8 @@ void AddDailyGifts(std::vector<Ref<CanvasGroup>> waitFor);
 Ref<IncrementalPanelView> AddIncrementalPanel(Kit::Parent parent, const Anchor& anchor);
 /// The timed events, their banner and their countdowns; they last for the run.
 void AddTimedEvents(Kit::Parent parent);
+/// The game-over panel's button that skips the level for a video; it pops in when a video is ready.
+Ref<SceneObject> AddSkipForVideo(Kit::Parent parent, const Anchor& anchor, const Ref<TXGameEvent>& skip);
 /// The bar towards the next progression skin, on a level's claim popup.
 void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup);
 /// Offers the skin of a full bar.

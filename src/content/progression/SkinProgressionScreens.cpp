@@ -10,6 +10,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "rewards/coins/UICollectRewardContainer.h"
+#include "rewards/shortcuts/SkipLevelRVButton.h"
 #include "rewards/skin_progression/SkinProgressionView.h"
 #include "shop/cells/RotateObject.h"
 
@@ -33,6 +34,16 @@ void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup) {
     view->ParentGroup = popup->canvasGroup;
     view->ButtonsDock = body.Find("Buttons");
     view->OnSkinProgressionReadyEvent = Authored<ProgressionChannels>().skinProgressionReady;
+}
+
+Ref<SceneObject> AddSkipForVideo(Kit::Parent parent, const Anchor& anchor, const Ref<TXGameEvent>& skip) {
+    const auto group = Kit::AddGroup(parent, "Skip For Video", anchor);
+    const auto button = group->Owner().AddComponent<SkipLevelRVButton>();
+    button->canvasGroup = group;
+    button->onClickedSkipLevelWithRVGameOverUI = skip;
+    Kit::AddVideoButton(group->Owner(), "SkipForVideo", "SKIP LEVEL", Anchor::Fill())
+        .button->onClick.Add(button, &SkipLevelRVButton::DoSkip);
+    return group->Owner();
 }
 
 void AddSkinOffer(Kit::Parent parent) {
