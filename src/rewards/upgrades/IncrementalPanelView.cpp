@@ -181,7 +181,8 @@ void IncrementalPanelView::CheckTutorial(bool canSwapButton) {
     const double money = Balance();
     Ref<IncrementalPanelButton> candidate;
     if (canSwapButton) {
-        const auto found = std::ranges::find_if(Buttons, [money](const auto& tab) { return tab->ShouldShowTutorial(money); });
+        const auto found =
+            std::ranges::find_if(Buttons, [money](const auto& tab) { return tab->ShouldShowTutorial(money); });
         if (found != Buttons.end()) candidate = *found;
     } else if (_currentButton && _currentButton->ShouldShowTutorial(money)) {
         candidate = _currentButton;
@@ -230,8 +231,7 @@ void IncrementalPanelView::OnClickedLogic() {
     UpdatePrice();
     const IncrementalPanelConfig& config = *_currentButton->Config;
     if (_onUpgradeCompetence) {
-        Tween::DelayedCall(kAnnounceDelay,
-                           Bind(_onUpgradeCompetence, &TXGameEventString::Raise, config.NAME->Get()))
+        Tween::DelayedCall(kAnnounceDelay, Bind(_onUpgradeCompetence, &TXGameEventString::Raise, config.NAME->Get()))
             .Unscaled();
     }
     config.SetLevel(config.Level() + 1);
