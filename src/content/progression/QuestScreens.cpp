@@ -15,9 +15,14 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/text/Emoji.h"
+#include "engine/scene/World.h"
+#include "rewards/free_chest/FreeChestButton.h"
 #include "rewards/offline/UICollectOfflineEarningsContainer.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/quests/QuestsView.h"
+#include "rewards/shortcuts/RavelinButtonsVisibility.h"
+#include "rewards/wheel/ButtonWOF.h"
+#include "shop/buttons/ShopButton.h"
 #include "ui/settings/UpgradeButtonSO.h"
 
 namespace Zelmor {
@@ -97,7 +102,7 @@ Ref<QuestsView> AddQuestsView() {
     return view;
 }
 
-void AddQuestsButton(Kit::Parent layer) {
+Ref<QuestsButton> AddQuestsButton(Kit::Parent layer) {
     const auto dock = Kit::AddNode(layer, "Quests Dock", LeftColumnSlot(1));
     const auto button = dock->AddComponent<QuestsButton>();
     button->canvas = Kit::NestCanvas(dock);
@@ -106,11 +111,20 @@ void AddQuestsButton(Kit::Parent layer) {
         Kit::AddRoundButton(dock, "Quests", {.label = "QUESTS", .anchor = Anchor::Fill(), .icon = EmojiSprite("📜")});
     parts.button->onClick.Add(button, &QuestsButton::DisplayQuests);
     button->Notification = Kit::AddBadge(parts.object).object;
+    return button;
+}
+
+/// The wheel and the free chest are made before, in the same scene, and the shop lasts for the run.
+void AddMetaButtonsVisibility(const Ref<QuestsButton>& quests) {
+    const auto visibility = SceneObject::Create("Meta Buttons Visibility")->AddComponent<RavelinButtonsVisibility>();
+    visibility->_shopButton = World::FindFirst<ShopButton>();
+    visibility->_freeChestButton = World::FindFirst<FreeChestButton>();
+    visibility->_buttonWOF = World::FindFirst<ButtonWOF>();
+    visibility->_questsButton = quests;
     const auto& flow = Authored<FlowChannels>();
-    Listen(dock, flow.onGameManagerStarted).Add(button, &QuestsButton::ShowButton);
-    Listen(dock, flow.gameHasStartedEvent).Add([button](bool started) {
-        if (started) button->HideButton();
-    });
+    Listen(visibility->Owner(), flow.onGameManagerStarted)
+        .Add(visibility, &RavelinButtonsVisibility::OnGameManagerStarted);
+    Listen(visibility->Owner(), flow.gameHasStartedEvent).Add(visibility, &RavelinButtonsVisibility::OnGameStarted);
 }
 
 void AddManager() {
@@ -135,7 +149,7 @@ void AddManager() {
 void AddQuests(Kit::Parent buttonLayer) {
     AddManager();
     AddQuestsView();
-    AddQuestsButton(buttonLayer);
+    AddMetaButtonsVisibility(AddQuestsButton(buttonLayer));
 }
 
 void AddProgression() {
