@@ -17,7 +17,6 @@
 #include "engine/canvas/text/Emoji.h"
 #include "engine/scene/World.h"
 #include "rewards/free_chest/FreeChestButton.h"
-#include "rewards/offline/UICollectOfflineEarningsContainer.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/quests/QuestsView.h"
 #include "rewards/shortcuts/RavelinButtonsVisibility.h"
@@ -150,14 +149,6 @@ void AddQuests(Kit::Parent buttonLayer) {
     AddManager();
     AddQuestsView();
     AddMetaButtonsVisibility(AddQuestsButton(buttonLayer));
-}
-
-void AddProgression() {
-    const auto layer = AddStartScreenLayer({}, "Progression Buttons");
-    AddUpgradeButtons(layer);
-    AddQuests(layer);
-    const auto offline = AddOfflineEarningsPopup({});
-    AddDailyGifts({offline->canvasGroup});
 }
 
 }  // namespace Zelmor
