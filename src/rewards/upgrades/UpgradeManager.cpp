@@ -5,6 +5,7 @@
 #include "framework/values/CurrentLevel.h"
 #include "items/currencies/Currency.h"
 #include "publisher/Publisher.h"
+#include "rewards/upgrades/IncrementalPanelView.h"
 #include "rewards/upgrades/UpgradeButton.h"
 
 namespace Zelmor {
@@ -17,6 +18,7 @@ void UpgradeManager::OnCreated() {
 void UpgradeManager::Show() {
     WaitForVideo();
     UIPanelContainer::Show();
+    if (IncrementalPanelView && CurrentLevel::Get() > 1) IncrementalPanelView->CheckTutorial(true);
     Reveal();
 }
 
@@ -27,6 +29,7 @@ void UpgradeManager::Reveal() {
     }
     SUtil::EnableCG(canvasGroup);
     for (const Ref<UpgradeButton>& button : buttons) button->UpdateButtonDatas();
+    if (IncrementalPanelView) IncrementalPanelView->Refresh();
 }
 
 void UpgradeManager::OnGameStarted(bool isStarted) {
