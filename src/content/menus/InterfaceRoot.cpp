@@ -13,6 +13,7 @@
 #include "content/menus/Screens.h"
 #include "content/menus/SettingsGear.h"
 #include "content/menus/StartButton.h"
+#include "content/progression/Progression.h"
 #include "content/testapp/TestApp.h"
 #include "engine/render/Camera.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -75,6 +76,8 @@ Ref<IMenuManager> AddInterfaceRoot() {
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();
     menu->uiPanelSuccess = AddSuccessPanel(levelEnd);
     menu->uiPanelGameOver = AddGameOverPanel(levelEnd);
+    AddSkinOffer(root);
+    AddTimedEvents(root);
     menu->_continueScreen = menu->uiPanelGameOver->continueScreen;
     return menu;
 }
