@@ -10,6 +10,7 @@
 #include "tools/testapp/ButtonEventHandler.h"
 #include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
+#include "ui/IMenuManager.h"
 
 namespace Zelmor {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
     Do("tap Reset; wait 0.1");
     EXPECT_NEAR(glm::distance(Rig()->LocalScale(), scale), 0, 1e-4F);
     EXPECT_NEAR(World::FindFirst<MainCameraParent>()->mainCamera->fieldOfView, view, 1e-3F);
+}
+
+TEST_F(TestAppTest, TheHideButtonTakesTheInterfaceAwayAndBringsItBack) {
+    const Ref<SceneObject> camera =
+        World::FindFirst<MenuManager>()->Owner().GetComponentInChildren<Camera>(Search::IncludeInactive)->Owner();
+    OpenTestApp();
+    Do("tap Hide Interface");
+    EXPECT_FALSE(camera->IsActiveSelf());
+    Do("tap Close; tap Test App; wait 0.1");
+    EXPECT_FALSE(camera->IsActiveSelf()) << "opening the overlay again leaves the interface hidden";
+    Do("tap Hide Interface");
+    EXPECT_TRUE(camera->IsActiveSelf());
 }
 
 TEST_F(TestAppTest, AFlagSwitchedInTheListActsOnTheNextLevel) {

@@ -181,6 +181,9 @@ struct FlagRow {
         row->toggle = Kit::AddToggle(row->Owner(), "Switch", Anchor::Right(120).Sized(190, 110));
         row->text = Kit::AddLabel(row->Owner(), "Name",
                                   {"", Anchor::Left(330).Sized(600, 110), Theme::kSmallText, kWhite, TextAlign::Left});
+        // The row paints the name pure blue or pure green: a thin outline keeps the blue letters apart.
+        row->text->style.outlineWidth = 0.04F;
+        row->text->style.outlineDrop = 0;
     }
 
     Ref<ButtonSOCreativeTestApp> row =
