@@ -8,6 +8,7 @@
 #include "content/kit/Inputs.h"
 #include "engine/canvas/GraphicEffects.h"
 #include "engine/canvas/text/Emoji.h"
+#include "shop/cells/DynamicGridLayoutGroup.h"
 #include "ui/gear/GridTopLeftElement.h"
 #include "ui/gear/GridTopLeftSetCanvasOrder.h"
 
@@ -44,7 +45,12 @@ void AddControls(Kit::Parent card, const Ref<Text>& status) {
 
 void AddIconGrid(Kit::Parent parent, const Anchor& anchor) {
     const Kit::IconSprites& icons = Kit::Icons();
-    const Ref grid = Kit::AddGrid(parent, "Icons", anchor, 7, {104, 104}, 10)->Owner();
+    const Ref<GridLayoutGroup> layout = Kit::AddGrid(parent, "Icons", anchor, 7, {104, 104}, 10);
+    const Ref<SceneObject> grid = layout->Owner();
+    const auto sizer = grid->AddComponent<DynamicGridLayoutGroup>();  // the cells share out the well
+    sizer->gridLayoutGroup = layout;
+    sizer->line = 3;
+    sizer->column = 7;
     for (const SpritePtr& icon :
          {icons.coin,       icons.star,       icons.video,     icons.play,  icons.retry, icons.close,
           icons.check,      icons.plus,       icons.left,      icons.right, icons.up,    icons.gear,
