@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/Authored.h"
+#include "content/Create.h"
 #include "content/items/Currencies.h"
 #include "content/shop/ShopCatalogue.h"
 #include "content/test_scenes/Scenery.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "items/currencies/Currency.h"
 #include "items/currencies/Picker.h"
+#include "items/payments/PaymentCurrency.h"
+#include "items/payments/PaymentPicker.h"
 #include "items/skins/SkinManager.h"
 #include "race/camera/CameraMove.h"
 #include "shop/Shop.h"
@@ -23,6 +26,7 @@ namespace {
 using namespace Scenery;
 
 constexpr double kCoinGift = 100;
+constexpr Color kUnaffordable{0.6F, 0.6F, 0.7F, 0.75F};  // the shop's tint for a price out of reach
 // Behind the interface's camera, which would show the model too, since it is on the interface's layer.
 const Vector3 kStandPlace{0, 0, -60};
 const Vector3 kLookAt = kStandPlace + kUp * 1.2F;
@@ -54,6 +58,31 @@ void WearNext() {
         const Ref<Skin>& next = skins[(used + step) % count];
         if (next->IsCollected()) return SkinManager::Instance()->Wear(*next);
     }
+}
+
+/// A price that doubles at each purchase, paid in coins.
+struct WardrobePrice {
+    WardrobePrice() {
+        Create(payment, "Test/Wardrobe Price").id = "wardrobe-price";
+        payment->currency = Authored<Currencies>().coins;
+        payment->cost = 50;
+        payment->costMultiplier = 2;
+    }
+
+    Ref<PaymentCurrency> payment;
+};
+
+Ref<PaymentButton> AddPayButton(ButtonBoard& board) {
+    const Kit::ButtonParts parts =
+        Kit::AddButton(board.AddCell("Price"), "Pay", {.anchor = Anchor::Fill(), .color = Theme::kGo});
+    parts.button->disabledTint = kUnaffordable;
+    const auto button = parts.object->AddComponent<PaymentButton>();
+    button->payment = Authored<WardrobePrice>().payment;
+    button->buttonPicker = parts.button;
+    button->paymentIcon = Kit::AddIcon(parts.object, "Coin", nullptr, Anchor::Center(-70, 0).Sized(76));
+    button->paymentValue = Kit::AddLabel(
+        parts.object, "Label", {"", Anchor::Center(60, 0).Sized(200, 0), Theme::kBodyText, kWhite, TextAlign::Left});
+    return button;
 }
 
 void Report(const Ref<Text>& status) {
@@ -93,6 +122,12 @@ void BuildWardrobeScene() {
     add("Lock all", Theme::kAlert, [cheats] { cheats->OnLockAllSkinsClicked(); });
     add("Wear next", Theme::kPlain, WearNext);
     add("100 coins", Theme::kPlain, [gift] { gift->Pick(); });
+    const Ref<PaymentButton> pay = AddPayButton(board);
+    pay->buttonPicker->onClick.Add([pay, status] {
+        pay->Purchase();
+        Report(status);
+    });
+    Authored<Currencies>().coins->OnCurrencyChanged.Add(pay, [pay](const Ref<Currency>&) { pay->Display(); });
     status->SetText("Skins and coins");
 }
 

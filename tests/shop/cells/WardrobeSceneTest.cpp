@@ -25,7 +25,7 @@ std::string ModelOnStand() {
     return stand.ChildCount() == 1 ? stand.Child(0)->name : "";
 }
 
-TEST_F(WardrobeSceneTest, TheStandFollowsTheSkinInUseAndTheButtonsGiveSkinsAndCoins) {
+TEST_F(WardrobeSceneTest, TheStandFollowsTheSkinInUseAndTheButtonsGiveSkinsAndCoinsAndTakeAPrice) {
     Launch("--scene wardrobe");
     Do("wait 8");
     const std::string starter = InUse();
@@ -40,6 +40,9 @@ TEST_F(WardrobeSceneTest, TheStandFollowsTheSkinInUseAndTheButtonsGiveSkinsAndCo
     const double coins = State()["coins"];
     Do("tap 100 coins; wait 0.5");
     EXPECT_EQ(State()["coins"], coins + 100);
+    Do("tap 50; wait 0.5");  // the price, which then doubles
+    EXPECT_EQ(State()["coins"], coins + 50);
+    EXPECT_THAT(Texts(), testing::Contains("100"));
     Do("tap Lock all; wait 0.5");
     EXPECT_EQ(Collected(), 1);
 }
