@@ -52,6 +52,9 @@ void AddContentOptions(CLI::App& parser, ContentOptions& content) {
                      [&content](const std::smatch& flag) { content.flags[flag[1]] = flag[2] == "1"; });
     parser.add_option("--opponents", content.opponents, "Author the opponent count")
         ->check(CLI::Range(0, 10).description(""));
+    constexpr const char* kWidgets = "BAR|BAR_RACE|BAR_ICON|GRIDS|NOTHING";
+    AddPatternOption(parser, "--progress-widget", kWidgets, "Author the level's progress widget differently", kWidgets,
+                     [&content](const std::smatch& widget) { content.progressWidget = widget[0]; });
     parser.add_option("--portions", content.portions, "Make every level of these portions")->delimiter(',');
     parser.add_option("--level", content.startLevel, "Start from a save with this level")
         ->check(CLI::Range(1, kMost).description(""));

@@ -151,7 +151,7 @@ Ref<UICollectRewardContainer> AddClaimPopup(Kit::Parent parent, std::string name
 
     const auto body = AddPanelBody(*popup);
     AddPrize(*popup, body);
-    AddChoices(popup, body);
+    AddChoices(popup, Kit::AddNode(body, "Buttons"));
     object->SetActive(false);
     return popup;
 }

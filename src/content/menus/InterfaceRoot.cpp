@@ -13,6 +13,8 @@
 #include "content/menus/Screens.h"
 #include "content/menus/SettingsGear.h"
 #include "content/menus/StartButton.h"
+#include "content/progression/Progression.h"
+#include "content/testapp/TestApp.h"
 #include "engine/render/Camera.h"
 #include "ui/panels/PanelElements.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -71,11 +73,14 @@ Ref<IMenuManager> AddInterfaceRoot() {
     AddRaceScreen(*menu);
     AddSettingsGear(root);
     AddCohortPicker(root);
+    AddTestAppEntry(root);
     AddCoinCounter(root);
     menu->uiConfettis = AddInterfaceConfetti(root, menu->UI_CAM);
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();
     menu->uiPanelSuccess = AddSuccessPanel(levelEnd);
     menu->uiPanelGameOver = AddGameOverPanel(levelEnd);
+    AddSkinOffer(root);
+    AddTimedEvents(root);
     menu->_continueScreen = menu->uiPanelGameOver->continueScreen;
     return menu;
 }

@@ -1,5 +1,8 @@
 #include "content/menus/MenuChannels.h"
 
+#include <algorithm>
+
+#include "content/Content.h"
 #include "content/Create.h"
 #include "engine/storage/DataFile.h"
 
@@ -21,8 +24,11 @@ MenuChannels::MenuChannels() {
 MenuValues::MenuValues() {
     using enum PROGRESSION_BAR_TYPE;
     const DataNode file = DataFile::Load("tuning/menus.json");
-    progressWidget = file["progressWidget"].OneOf<PROGRESSION_BAR_TYPE>(
-        {{"BAR", BAR}, {"BAR_RACE", BAR_RACE}, {"BAR_ICON", BAR_ICON}, {"GRIDS", GRIDS}, {"NOTHING", NOTHING}});
+    const std::initializer_list<std::pair<std::string_view, PROGRESSION_BAR_TYPE>> widgets{
+        {"BAR", BAR}, {"BAR_RACE", BAR_RACE}, {"BAR_ICON", BAR_ICON}, {"GRIDS", GRIDS}, {"NOTHING", NOTHING}};
+    const std::string& chosen = Content::Options().progressWidget;
+    progressWidget = chosen.empty() ? file["progressWidget"].OneOf(widgets)
+                                    : std::ranges::find(widgets, chosen, &decltype(widgets)::value_type::first)->second;
     socialPage = file["socialPage"].String();
     Create(instructions, "Menus/instructions", file["instructions"].Strings());
     Create(useLogo, "Menus/useLogo", file["useLogo"].Bool());

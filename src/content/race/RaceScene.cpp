@@ -8,6 +8,7 @@
 #include "content/framework/SharedValues.h"
 #include "content/race/RaceAssets.h"
 #include "content/race/RaceValues.h"
+#include "content/testapp/TestApp.h"
 #include "content/track/Track.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/render/Camera.h"
@@ -104,6 +105,7 @@ void AddRace() {
     manager->circleSelection = AddSelectionCircle();
     manager->crown = CreateCrown();
     manager->crownOffset = kAboveTheHead;
+    manager->_creativeTest = AddCreativeHook();
 }
 
 }  // namespace Zelmor

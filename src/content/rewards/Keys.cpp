@@ -95,8 +95,9 @@ void AddKeys() {
     const auto root = SceneObject::Create("Chest Room Keys");
     root->AddComponent<ChestRoomKeysManager>();
 
+    // Under the race's score.
     const auto row = Kit::AddRow(AddScreen(root, "Key Popup", ScreenOrder::kRace)->Owner(), "Keys",
-                                 Anchor::Top(330).Sized(520, 170));
+                                 Anchor::Top(560).Sized(520, 170));
     const auto back = row->Owner().AddComponent<Image>();
     back->sprite = Kit::Shapes().rounded;
     back->color = kWhite.WithAlpha(0.55F);

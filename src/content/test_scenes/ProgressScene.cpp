@@ -4,10 +4,8 @@
 
 #include "content/menus/ProgressWidgets.h"
 #include "content/test_scenes/Scenery.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/text/Text.h"
 #include "framework/values/CurrentLevel.h"
-#include "ui/IMenuManager.h"
 #include "ui/progress/FillImage.h"
 #include "ui/progress/StepFeeder.h"
 #include "ui/progress/UIGridManager.h"
@@ -45,8 +43,6 @@ struct Widgets {
 }  // namespace
 
 void BuildProgressScene() {
-    // The game's interface outlives the level that it came with, and would cover the board.
-    if (const Ref<Canvas> menus = IMenuManager::CANVAS()) menus->SetEnabled(false);
     Scenery::ButtonBoard board("PROGRESS");
     const Widgets widgets{
         AddPlainBar(Kit::AddNode(board.screen, "Plain Bar", Anchor::Top(520).Sized(1080, 300))),
@@ -58,6 +54,7 @@ void BuildProgressScene() {
     board.Add("Back").Add([widgets] { widgets.Back(); });
     board.Add("Win").Add([widgets] { widgets.Win(); });
     board.status->SetText("Start, then step");
+    board.CoverInterface();
 }
 
 }  // namespace Zelmor

@@ -18,6 +18,7 @@
 #include "framework/ab_tests/ABTestHandlerInterface.h"
 #include "framework/time/Delay.h"
 #include "items/currencies/Currency.h"
+#include "rewards/buttons/ButtonHandler.h"
 #include "rewards/buttons/ButtonHub.h"
 #include "rewards/chest_room/ChestRoom.h"
 #include "rewards/item_rewards/ItemDemos.h"
@@ -71,18 +72,22 @@ void AddOffer(const Ref<OfferView>& view, std::string_view group, std::string la
     AddButtonGroup(*view->buttonHub, group, {button});
 }
 
+Ref<FailureView> AddFailureView() {
+    const auto failure = AddEndView<FailureView>("TOO BAD");
+    failure->spriteRevive = EmojiSprite("💖");
+    failure->spriteNextLevel = EmojiSprite("🏁");
+    AddOffer(failure, "Revive", "REVIVE", RewardedVideoType::Revive);
+    AddOffer(failure, "Skip Level", "SKIP LEVEL", RewardedVideoType::SkipLevel);
+    return failure;
+}
+
 void AddEndViews(Scenery::ButtonBoard& board) {
     const auto success = AddEndView<SuccessView>("WELL DONE");
     success->spriteReward = Authored<RewardArt>().coinHeap;
     AddOffer(success, "RewardedVideo", "BONUS", RewardedVideoType::GetReward);
     board.Add("Success view").Add(success, &SuccessView::Show, "");
 
-    const auto failure = AddEndView<FailureView>("TOO BAD");
-    failure->spriteRevive = EmojiSprite("💖");
-    failure->spriteNextLevel = EmojiSprite("🏁");
-    AddOffer(failure, "Revive", "REVIVE", RewardedVideoType::Revive);
-    AddOffer(failure, "Skip Level", "SKIP LEVEL", RewardedVideoType::SkipLevel);
-    board.Add("Failure view").Add(failure, &FailureView::Show, "");
+    board.Add("Failure view").Add(AddFailureView(), &FailureView::Show, "");
 }
 
 void AddModuleButtons(Scenery::ButtonBoard& board, const RVWrapper& wrapper) {
@@ -117,10 +122,8 @@ void AddItemButtons(Scenery::ButtonBoard& board, const RVModule& module) {
     board.Add("Gem burst").Add(bursts, &ButtonFeatures::AddGems);
 }
 
-/// It runs out ten seconds after there is a video to show.
-void AddTimedOffer(Kit::Parent screen) {
-    const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Timed offer", "Timed offer", Anchor::Top(460));
-    parts.button->disabledTint = Theme::kMuted;
+/// Ten seconds, shown as a bar under the button.
+Ref<DelayBar> AddTimeLeft(const Kit::ButtonParts& parts) {
     const auto bar =
         Kit::AddImage(parts.object, "Time Left", Kit::Shapes().pill, kWhite, Anchor::Bottom(-30).Across(24));
     bar->fillMethod = FillMethod::Horizontal;
@@ -128,7 +131,23 @@ void AddTimedOffer(Kit::Parent screen) {
     countdown->atStart = false;
     countdown->isInversed = true;
     countdown->delay = 10;
-    AddHandler<ButtonRVDelayed>(parts)->delay = countdown;
+    return countdown;
+}
+
+/// It runs out ten seconds after there is a video to show.
+void AddTimedOffer(Kit::Parent screen) {
+    const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Timed offer", "Timed offer", Anchor::Top(460));
+    parts.button->disabledTint = Theme::kMuted;
+    AddHandler<ButtonRVDelayed>(parts)->delay = AddTimeLeft(parts);
+}
+
+/// Its countdown starts again whenever it appears, and its taps are logged.
+void AddTimedButton(Kit::Parent screen) {
+    const Kit::ButtonParts parts =
+        Kit::AddButton(screen, "Timed button", {.label = "Timed button", .anchor = Anchor::Top(720)});
+    const auto button = AddHandler<ButtonDelayed>(parts);
+    button->delay = AddTimeLeft(parts);
+    screen->AddComponent<ButtonStandardDemo>()->buttonStandard = button;
 }
 
 Ref<Coin3DSpawnablManager> AddWorldCoins() {
@@ -204,6 +223,13 @@ void BuildRewardsScene() {
     AddItemButtons(board, *wrapper->rvModules.front());
     AddEndViews(board);
     AddTimedOffer(board.screen);
+    AddTimedButton(board.screen);
+    board.CoverInterface();
+}
+
+void BuildFailureViewScene() {
+    Scenery::ButtonBoard board("FAILURE VIEW");
+    board.screen->AddComponent<DemoViewFailure>()->failureView = AddFailureView();
     board.CoverInterface();
 }
 

@@ -13,6 +13,7 @@
 #include "content/test_scenes/MeshScenes.h"
 #include "content/test_scenes/ModeScenes.h"
 #include "content/test_scenes/ProgressScene.h"
+#include "content/test_scenes/ProgressionScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RacePartsScene.h"
 #include "content/test_scenes/RagdollScene.h"
@@ -21,6 +22,7 @@
 #include "content/test_scenes/TimersScene.h"
 #include "content/test_scenes/ToolScenes.h"
 #include "content/test_scenes/WardrobeScene.h"
+#include "content/test_scenes/WidgetsScene.h"
 #include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
 
@@ -34,6 +36,7 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"continue", BuildContinueScene});
     scenes.push_back({"joystick", BuildJoystickScene});
     scenes.push_back({"world-map", BuildWorldMapScene});
+    scenes.push_back({"widgets", BuildWidgetsScene});
     scenes.push_back({"kit", BuildKitScene});
     scenes.push_back({"extrusion", BuildExtrusionScene});
     scenes.push_back({"strokes", BuildStrokesScene});
@@ -49,12 +52,14 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"road", BuildRoadScene});
     scenes.push_back({"screenshot", BuildScreenshotScene});
     scenes.push_back({"rewards", BuildRewardsScene, Opens::AfterBoot});
+    scenes.push_back({"failure-view", BuildFailureViewScene, Opens::AfterBoot});
     scenes.push_back({"celebrations", BuildCelebrationsScene});
     scenes.push_back({"timers", BuildTimersScene, Opens::AfterBoot});
     scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
     scenes.push_back({"device", BuildDeviceScene, Opens::AfterBoot});
     scenes.push_back({"progress", BuildProgressScene, Opens::AfterBoot});
     scenes.push_back({"wardrobe", BuildWardrobeScene, Opens::AfterBoot});
+    scenes.push_back({"progression", BuildProgressionScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }

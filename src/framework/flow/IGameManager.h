@@ -11,6 +11,7 @@
 
 namespace Zelmor {
 
+class CreativeTest;
 class CurrentLevel;
 class GameManagerEventHandler;
 class GlobalVariables;
@@ -34,6 +35,8 @@ public:
     /// A level's end leads to the next scene instead of this one again.
     Ref<GlobalBool> useWorldMap;
     std::vector<Ref<SceneObject>> toDisableAtStart;
+    /// The test app's hook in this scene.
+    Ref<CreativeTest> _creativeTest;
 
     static Ref<GlobalBool> IS_LEVEL_BONUS();
     static Ref<GlobalVariables> globalVariables();

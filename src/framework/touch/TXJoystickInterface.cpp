@@ -78,6 +78,8 @@ Vector3 TXJoystickInterface::SmoothApproach(Vector3 pastPosition, Vector3 pastTa
 
 void TXJoystickInterface::TouchOnTouchStart(const Finger& finger) {
     onMoveStart.Invoke();
+    touchDown = true;
+    joystickPos = finger.position;
     startPosition = joystickPosLerp = finger.position;
     rectTransform->Owner().SetPosition({startPosition, 0});
     thumbTransform->SetPosition({startPosition, 0});
@@ -85,11 +87,13 @@ void TXJoystickInterface::TouchOnTouchStart(const Finger& finger) {
 }
 
 void TXJoystickInterface::TouchOnTouchUp() {
+    touchDown = false;
     onMoveEnd.Invoke();
     HideJoystick();
 }
 
 void TXJoystickInterface::TouchOnSwipe(const Finger& finger) {
+    joystickPos = finger.position;
     joystickPosLerp = Smoothed(joystickPosLerp, finger.position, settings->joysticklerp);
     const Vector2 reach = (joystickPosLerp - startPosition) * ratioScreenToWorldX;
     const float thumbDistance = std::min(glm::length(reach), joystickSize);

@@ -26,6 +26,9 @@ public:
     Ref<SceneObject> thumbTransform;
     Ref<CanvasScaler> canvasScaler;
     float zDist = 0;
+    /// Whether a finger is down, and where it is in screen pixels.
+    bool touchDown = false;
+    Vector2 joystickPos;
 
     void OnCreated() override;
     void OnDisable() override { DisableTouch(); }

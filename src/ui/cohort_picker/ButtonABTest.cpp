@@ -31,13 +31,14 @@ bool SurvivesRestart(const SceneObject& root) {
 
 }  // namespace
 
-void ButtonValidateABTest::InitTextWithCurrentABTest() const {
-    text->SetText(ABTestHandler::GetPlayerTestGroup());
+void ButtonValidateABTest::InitTextWithCurrentABTest() {
+    shownTest = ABTestHandler::GetPlayerTestGroup();
+    text->SetText(shownTest);
 }
 
 void ButtonValidateABTest::UpdateText() {
     const TXABTests::TestList& tests = TXABTests::instance->GetRunningAbTest();
-    if (tests.empty()) return;
+    if (tests.empty()) return text->SetText(kNothingToChoose);
     shownTest = SUtil::Get(tests, indexAbTest++)->name;
     text->SetText(shownTest);
 }

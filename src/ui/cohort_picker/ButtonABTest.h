@@ -12,15 +12,17 @@ class Text;
 /// The cohort picker's chooser: each tap shows the next running test.
 class ButtonValidateABTest : public Component {
 public:
+    static constexpr std::string_view kNothingToChoose = "NO TEST RUNNING";
+
     Ref<CanvasGroup> canvasGroup;
     Ref<Text> text;
     int indexAbTest = 0;
 
-    /// The test last shown; empty before the first.
+    /// The cohort to store: the test last shown, or the player's own until another is shown.
     const std::string& testGroup() const { return shownTest; }
 
     void OnEnable() override { InitTextWithCurrentABTest(); }
-    void InitTextWithCurrentABTest() const;
+    void InitTextWithCurrentABTest();
     void OnClicked() { UpdateText(); }
     void UpdateText();
 

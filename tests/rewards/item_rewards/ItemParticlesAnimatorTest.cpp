@@ -53,6 +53,16 @@ TEST_F(ItemParticlesAnimatorTest, OverlappingBurstsEachReportInOrderAndShareThei
     EXPECT_THAT(animator->Owner().Child(0)->Position(), IsNear(kTarget));
 }
 
+TEST_F(ItemParticlesAnimatorTest, ADelayedBurstFliesOnlyOnceEachPictureHasPoppedOut) {
+    const std::string burst = animator->NewGenericRewardAnimation(*coin, data, 3, kZero, kTarget, 0.5F);
+    RunSeconds(0.6F);
+    EXPECT_EQ(heard[burst], "") << "still popping out";
+    RunSeconds(0.2F);
+    EXPECT_EQ(heard[burst], "aaaA");
+    RunSeconds(0.3F);
+    EXPECT_EQ(heard[burst], "aaaAgggG");
+}
+
 TEST_F(ItemParticlesAnimatorTest, ClearingEndsABurstSilently) {
     Burst(3);
     RunSeconds(0.1F);

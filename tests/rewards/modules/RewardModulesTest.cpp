@@ -1,9 +1,14 @@
+#include <fstream>
+
+#include "engine/canvas/Image.h"
 #include "engine/scene/Resources.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "items/ItemManager.h"
 #include "items/skins/SkinManager.h"
 #include "rewards/RewardsSceneTest.h"
 #include "rewards/chest_room/ChestRoom.h"
+#include "rewards/free_chest/FreeChestButton.h"
+#include "rewards/modules/EndViews.h"
 #include "rewards/modules/RVWrapper.h"
 #include "rewards/wheel/WheelOfFortuneSlice.h"
 #include "rewards/wheel/WheelOfFortuneVisual.h"
@@ -64,7 +69,9 @@ TEST_F(RewardModulesTest, AWatchedVideoTriplesThePrizeAndNoOtherOutcomeTrapsTheP
                                            {kFreeChest, "tap Free chest; wait 0.3; tap Open; wait 3.5"}}) {
             SCOPED_TRACE(fmt::format("{}: {} with videos {}", play, outcome.answer, outcome.videos));
             const int before = Balance();
-            Do(fmt::format("{}; tap {}; wait 6.5", play, outcome.answer));
+            Do(play);
+            EXPECT_EQ(Offers("Video"), std::string_view(outcome.videos) != "none") << "it waits for a video";
+            Do(fmt::format("tap {}; wait 6.5", outcome.answer));
 
             EXPECT_EQ(Balance() - before, outcome.multiplier * LastPrize(module));
             EXPECT_FALSE(IsOpen());
@@ -130,6 +137,23 @@ TEST_F(RewardModulesTest, LeavingTheChestRoomAtOncePaysEveryChestOnce) {
     }
 }
 
+TEST_F(RewardModulesTest, CoinsOnTheirWayArePaidBeforeAFocusLossOrAQuit) {
+    const auto coins = [this] { return State()["coins"].get<int>(); };
+    Open();
+    Do("tap Free chest; wait 0.3; tap Open; wait 1");
+    ASSERT_EQ(coins(), 0) << "the coins are still on their way";
+    Do("focus 0");
+    EXPECT_EQ(coins(), LastPrize(kFreeChest));
+
+    Open();
+    const int before = coins();
+    Do("tap Free chest; wait 0.3; tap Open; wait 1");
+    const int prize = LastPrize(kFreeChest);
+    Launch();
+    Do("until ready");
+    EXPECT_EQ(coins(), before + prize);
+}
+
 TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThreeChests) {
     Open();
     const Ref<Pack> prize = ItemManager::Instance->GetPack(PackId("Chest Room Skin"));
@@ -149,6 +173,63 @@ TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThree
     Do("tap Video; wait 4");
     OpenChests(1);
     EXPECT_TRUE(Offers("Claim"));
+}
+
+TEST_F(RewardModulesTest, AnOpeningDateThatIsNoDateCountsAsNeverOpened) {
+    for (const char* stored : {"-1", "9223372036854775807", "-9223372036854775808", "yesterday"}) {
+        SCOPED_TRACE(stored);
+        Quit();
+        std::ofstream(saveFolder.Path() / "settings.json")
+            << Json{{"WOF_LAST_TIME", stored}, {"FreeChest_Last_Open_Time", stored}}.dump();
+        Launch("--level 2");
+        Do("until ready");
+        EXPECT_TRUE(Offers("Wheel"));
+        Open();
+        EXPECT_TRUE(Offers("FreeChest"));
+    }
+}
+
+TEST_F(RewardModulesTest, TheFreeChestButtonIsAwayForFourHoursOverARestart) {
+    Open();
+    Do("tap FreeChest; wait 0.3; tap Open; wait 3.5; tap NoThanks; wait 2");
+    EXPECT_FALSE(Offers("FreeChest"));
+    Open();
+    EXPECT_FALSE(Offers("FreeChest"));
+    Open("--now 2026-03-10T22:01:00");  // four hours after the driver's usual launch
+    EXPECT_TRUE(Offers("FreeChest"));
+}
+
+TEST_F(RewardModulesTest, TheFreeChestButtonFollowsTheStartedFlagWithoutWritingIt) {
+    Open();
+    const Ref<FreeChestButton> button = World::FindFirst<FreeChestButton>();
+    for (const bool started : {false, true, false}) {
+        SCOPED_TRACE(started ? "a race has started" : "no race");
+        button->gameHasStarted->value = started;
+        button->ShowButton();
+        EXPECT_EQ(button->gameHasStarted->value, started);
+        EXPECT_EQ(Offers("FreeChest"), !started);
+    }
+}
+
+TEST_F(RewardModulesTest, TheFailureViewOffersAReviveOrASkipAtRandomWithItsOwnPicture) {
+    Open();
+    const Ref<FailureView> view = World::FindFirst<FailureView>();
+    std::map<std::string, int> offers;
+    for (int show = 0; show < 40; ++show) {
+        Do("tap Failure view; wait 0.6");
+        const std::vector<std::string> texts = Texts();
+        const bool revives = std::ranges::count(texts, "REVIVE") > 0;
+        EXPECT_NE(revives, std::ranges::count(texts, "SKIP LEVEL") > 0);
+        EXPECT_EQ(view->icon->sprite, revives ? view->spriteRevive : view->spriteNextLevel);
+        ++offers[revives ? "revive" : "skip"];
+        Do("tap NoThanks; wait 0.6");
+    }
+    EXPECT_GT(offers["revive"], 10);
+    EXPECT_GT(offers["skip"], 10);
+
+    Do("tap Success view; wait 0.6");
+    EXPECT_THAT(Texts(), testing::Contains("BONUS"));
+    EXPECT_EQ(World::FindFirst<SuccessView>()->icon->sprite, World::FindFirst<SuccessView>()->spriteReward);
 }
 
 TEST_F(RewardModulesTest, ATimedOfferRunsOut) {

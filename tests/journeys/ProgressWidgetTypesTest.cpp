@@ -1,0 +1,43 @@
+#include <regex>
+
+#include "engine/scene/World.h"
+#include "support/JourneyTest.h"
+#include "ui/progress/UIProgression.h"
+
+namespace Zelmor {
+namespace {
+
+using ProgressWidgetTypesTest = JourneyTest;
+
+bool ShowsSteps(const std::vector<std::string>& texts) {
+    return std::ranges::any_of(
+        texts, [](const std::string& text) { return std::regex_match(text, std::regex("[1-9]\\d*/10")); });
+}
+
+TEST_F(ProgressWidgetTypesTest, EachWidgetTheSettingsChooseShowsAWholeLevel) {
+    const struct {
+        const char* type;
+        const char* widget;
+        bool showsBar;
+    } cases[] = {{"BAR", "Plain Bar", true},
+                 {"BAR_RACE", "Race Bar", true},
+                 {"BAR_ICON", "Icon Bar", true},
+                 {"GRIDS", "Step Grid", true},
+                 {"NOTHING", "Plain Bar", false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.type);
+        Launch(fmt::format("--level 3 --progress-widget {}", test.type));
+        Do("until ready");
+        const Ref<SceneObject> widget = World::FindObject(test.widget);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->GetComponent<UIProgression>()->containerBar->IsActiveInHierarchy(), test.showsBar);
+
+        EXPECT_EQ(Do("race tidy")["phase"], "won");
+        EXPECT_EQ(ShowsSteps(Texts()), std::string_view(test.type) == "BAR_ICON") << "only the icon bar counts steps";
+        EXPECT_EQ(Do("advance; state")["level"], 4);
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace Zelmor
