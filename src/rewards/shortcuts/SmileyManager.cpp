@@ -1,7 +1,6 @@
 #include "rewards/shortcuts/SmileyManager.h"
 
 #include "engine/canvas/Image.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +9,7 @@ namespace Zelmor {
 void SmileyManager::OnCreated() {
     AnimatedTr->SetLocalScale(0);
     _mainCamera = Camera::Main();
+    looks = Random::StreamForLooks();
 }
 
 void SmileyManager::FrameStep() {
@@ -45,7 +45,7 @@ void SmileyManager::OnFinished(bool isPlayer) {
 }
 
 void SmileyManager::PopOneOf(const std::vector<SpritePtr>& sprites) {
-    if (!sprites.empty()) ChangeSpriteAndAnimated(sprites[Random::Int(0, Count(sprites))]);
+    if (!sprites.empty()) ChangeSpriteAndAnimated(sprites[looks.Int(0, Count(sprites))]);
 }
 
 void SmileyManager::ChangeSpriteAndAnimated(const SpritePtr& sprite) {

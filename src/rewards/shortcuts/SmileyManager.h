@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -50,6 +51,7 @@ private:
     Tween _anim;
     bool _playerReachedLine = false;
     Ref<Camera> _mainCamera;
+    RandomStream looks;  // the emoji do not change how a race goes
 };
 
 }  // namespace Zelmor
