@@ -11,9 +11,11 @@
 #include "rewards/daily/DailyRewardManager.h"
 #include "rewards/quests/QuestsManager.h"
 #include "rewards/skin_progression/SkinProgressionManager.h"
+#include "rewards/timed_events/TemporaryEventsManager.h"
 #include "rewards/upgrades/IncrementalPanelView.h"
 #include "rewards/upgrades/UpgradeButton.h"
 #include "support/JourneyTest.h"
+#include "ui/new_item/PanelNewItemUnlockedControllerSO.h"
 #include "ui/settings/UpgradeButtonSO.h"
 #include "ui/tutorials/ButtonUpgradeTuto.h"
 
@@ -241,6 +243,26 @@ TEST_F(ProgressionTest, AGoldEventDoublesTheCoinsUntilItEndsOverARestartToo) {
     EXPECT_EQ(coinWorth(1), 2) << "over a restart";
     EXPECT_EQ(coinWorth(4), 2);
     EXPECT_EQ(coinWorth(6), 1) << "it lasts 300 s";
+}
+
+TEST_F(ProgressionTest, NoTimedEventStartsWhileTheNewItemPopupIsUp) {
+    const auto banner = [this] {
+        const std::vector<std::string> texts = Texts();
+        return std::ranges::any_of(std::vector<std::string>{"GOLD X2!", "SPEED X2!", "TRY NEW SKIN!"},
+                                   [&](const std::string& text) { return std::ranges::count(texts, text) > 0; });
+    };
+    Launch("--level 6");
+    Do("until ready; race idle");  // the run's first refresh only arms the next, which launches on level 6
+    const auto popup = SceneObject::Create("New Item Popup");
+    popup->KeepAcrossLoads();
+    popup->AddComponent<PanelNewItemUnlockedControllerSO>()->mySceneObject = popup;
+    Do("advance; wait 2.5");
+    EXPECT_FALSE(banner());
+
+    popup->SetActive(false);
+    TemporaryEventsManager::Instance->DoRefreshEvents();
+    Do("wait 2.5");
+    EXPECT_TRUE(banner()) << "the refresh that waited runs at the next call";
 }
 
 TEST_F(ProgressionTest, ALostLevelIsSkippedForAVideoOnlyWhenOneIsReady) {

@@ -34,5 +34,7 @@ Ref<SceneObject> AddSkipForVideo(Kit::Parent parent, const Anchor& anchor, const
 void AddSkinProgressionBar(const Ref<UICollectRewardContainer>& popup);
 /// Offers the skin of a full bar.
 void AddSkinOffer(Kit::Parent parent);
+/// The emoji that pop above a racer when the race starts and when the lead changes.
+void AddSmileys(SceneObject& racer);
 
 }  // namespace Zelmor

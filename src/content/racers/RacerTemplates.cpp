@@ -4,6 +4,7 @@
 #include "content/Create.h"
 #include "content/Listen.h"
 #include "content/framework/FlowChannels.h"
+#include "content/progression/Progression.h"
 #include "content/race/RaceAssets.h"
 #include "content/race/RaceValues.h"
 #include "content/racers/RacerAnimations.h"
@@ -89,6 +90,7 @@ Ref<Player> CreatePlayerTemplate(std::string name, FigureLook look) {
     player->particleUpgradeOfflineEarnings = AddUpgradeSparkles(*player->playerTransform, Color::Hex(0xFFD23C));
     Listen(player->Owner(), Authored<FlowChannels>().levelCompletedEvent).Add(player, &Player::OnLevelCompleted);
     Listen(player->Owner(), values.upgradeBought).Add(player, &Player::OnUpgradeCompetence);
+    AddSmileys(*player->playerTransform);
     return player;
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/tween/Tween.h"
+#include "framework/services/TXLocalizationManager.h"
 #include "items/skins/Skin.h"
 #include "rewards/skin_progression/SkinProgressionManager.h"
 
@@ -31,7 +34,7 @@ void DailyRewardUIGift::Init(bool isRare, int dayIndex, int currentDay, const Da
             OpenSkin->Owner().SetActive(false);
         }
     }
-    DayText->SetText("Day " + std::to_string(dayIndex + 1));
+    DayText->SetText(fmt::format(fmt::runtime(TXLocalizationManager::Translate("Day {0}")), dayIndex + 1));
     ShakingAnim->SetEnabled(false);
     if (dayIndex < currentDay) {
         SpriteImage->sprite = OpenedGift;

@@ -8,6 +8,7 @@
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "framework/values/CurrentLevel.h"
+#include "ui/new_item/PanelNewItemUnlockedControllerSO.h"
 
 namespace Zelmor {
 namespace {
@@ -77,6 +78,11 @@ void TemporaryEventsManager::Save() const {
     }
 }
 
+bool TemporaryEventsManager::IsNewItemPopupUp() {
+    const auto& popup = PanelNewItemUnlockedControllerSO::instance;
+    return popup && popup->mySceneObject && popup->mySceneObject->IsActiveSelf();
+}
+
 double TemporaryEventsManager::SecondsSinceLaunch() const {
     return (Calendar::Now() - _lastEvent.Date).TotalSeconds();
 }
@@ -87,7 +93,7 @@ bool TemporaryEventsManager::IsEventActif(TemporaryEventType type) const {
 
 void TemporaryEventsManager::DoRefreshEvents() {
     if (!ABTestHandler::instance || _refreshDone) return;
-    if (newItemPopup && newItemPopup->IsActiveSelf()) return;
+    if (IsNewItemPopupUp()) return;
     _refreshDone = true;
     const double elapsed = SecondsSinceLaunch();
     if (elapsed < DurationInSeconds) {

@@ -45,8 +45,6 @@ public:
     int MinDurationBetweenEvents = 600;
     int MinLevel = 6;
     float PercentToAppear = 0.2F;
-    /// While it is up, the refresh waits.
-    Ref<SceneObject> newItemPopup;
 
     void OnCreated() override;
     void OnDestroy() override;
@@ -60,6 +58,8 @@ private:
     void Load();
     void Save() const;
     double SecondsSinceLaunch() const;
+    /// While it is up, the refresh waits for a later call.
+    static bool IsNewItemPopupUp();
 
     TemporaryEventsState _lastEvent;
     bool _hasSkipFirstShow = false;

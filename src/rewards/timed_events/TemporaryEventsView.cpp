@@ -10,6 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/device/Calendar.h"
+#include "framework/services/TXLocalizationManager.h"
 #include "items/skins/Skin.h"
 #include "rewards/timed_events/TemporaryEventsManager.h"
 #include "shop/Shop.h"
@@ -96,7 +97,7 @@ bool TemporaryEventsView::Dress(TemporaryEventType type, Vector3& target) {
         default:
             break;
     }
-    EventText->SetText(text);
+    EventText->SetText(TXLocalizationManager::Translate(text));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/feedback/HapticHelper.h"
 #include "framework/services/OfferAnalytics.h"
+#include "framework/services/TXLocalizationManager.h"
 #include "framework/services/TXQuennet.h"
 #include "framework/utilities/PerfectMessages.h"
 #include "framework/values/CurrentLevel.h"
@@ -158,7 +159,7 @@ void IncrementalPanelView::UpdateTexts() const {
     const bool top = config.Level() >= IncrementalPanelConfig::kMaxLevel;
     _textPrice->SetText(top ? "MAX" : std::to_string(_price));
     _textLevel->SetText(fmt::format(fmt::runtime(_stringLevel), config.Level() + 1));
-    _descText->SetText(config.NAME->Get());
+    _descText->SetText(TXLocalizationManager::Translate(config.NAME->Get()));
 }
 
 void IncrementalPanelView::UpdateCanvasGroup() {
