@@ -1,5 +1,7 @@
 #include "content/rewards/RewardPacks.h"
 
+#include <fmt/core.h>
+
 #include "content/Authored.h"
 #include "content/items/Currencies.h"
 #include "content/rewards/RewardArt.h"

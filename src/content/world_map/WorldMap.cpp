@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "content/Authored.h"
 #include "content/Create.h"
 #include "content/kit/Basics.h"
