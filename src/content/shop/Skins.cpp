@@ -40,6 +40,7 @@ public:
         const std::vector<DataNode> items = page.Items();
         if (items.size() > kSkinsOnAPage) page.Fail("at most nine skins, as many as a shop page shows");
         std::vector<Ref<Skin>> skins;
+        skins.reserve(items.size());
         for (const DataNode& node : items) skins.push_back(Read(node));
         return skins;
     }
