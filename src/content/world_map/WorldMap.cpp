@@ -116,7 +116,7 @@ WorldMap::WorldMap() {
         const auto themeData = Resources::Create<WorldMapThemeData>(fmt::format("WorldMap/{}", look.name));
         themeData->template_ = CreateTheme(look);
         themeData->template_->datas = themeData;
-        data->themeDatas.push_back(themeData);
+        data->themeDatas.emplace_back(themeData);
     }
 }
 
