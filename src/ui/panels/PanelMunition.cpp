@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/core/Log.h"
 #include "framework/utilities/SUtil.h"
 
 namespace Zelmor {
@@ -40,6 +41,10 @@ void PanelMunition::DOUseOneMunition() {
     listMunitionCurrent.front()->Owner().SetActive(false);
     listMunitionCurrent.erase(listMunitionCurrent.begin());
     if (!canUseMunition()) panelMunitionEmptyEvent->Raise();
+}
+
+void PanelMunition::OnGridStepCompleted(bool /*isPerfect*/) const {
+    Log::Info("TODO");
 }
 
 void PanelMunition::OnGameStarted(bool isStarted) const {

@@ -39,7 +39,7 @@ public:
 
     void OnGameManagerStarted() {}
     void OnGameStarted(bool isStarted) const;
-    void OnGridStepCompleted(bool /*isPerfect*/) {}
+    void OnGridStepCompleted(bool isPerfect) const;
     void OnLevelCompleted(int level, bool success, int score) const;
     void OnMainSceneWillBeReloaded() { Reset(); }
 
