@@ -29,7 +29,7 @@ const NameTables& Nickname::Tables() {
 std::string Nickname::GetRandomName() {
     if (!nicknames || nicknames->value.empty()) return "";
     std::vector<std::string>& list = nicknames->value;
-    std::ranges::rotate(list, list.begin() + 1);
+    std::rotate(list.begin(), list.begin() + 1, list.end());
     return list.back();
 }
 

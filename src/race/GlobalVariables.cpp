@@ -6,15 +6,15 @@
 namespace Zelmor {
 
 bool GlobalVariables::NO_OPPONENT() {
-    return instance->_NO_OPPONENT->value;
+    return instance->NO_OPPONENT_->value;
 }
 
 bool GlobalVariables::WHITE_COLOR() {
-    return instance->_WHITE_COLOR->value;
+    return instance->WHITE_COLOR_->value;
 }
 
 bool GlobalVariables::STRIPES() {
-    return instance->_STRIPES->value;
+    return instance->STRIPES_->value;
 }
 
 bool GlobalVariables::isInLiveTuto() {

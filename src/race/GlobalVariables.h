@@ -42,9 +42,9 @@ public:
     MaterialPtr groundRailMaterial;
     Vector3 groundRailsScale{1, 1, 0.9975F};
 
-    Ref<GlobalBool> _NO_OPPONENT;
-    Ref<GlobalBool> _WHITE_COLOR;
-    Ref<GlobalBool> _STRIPES;
+    Ref<GlobalBool> NO_OPPONENT_;
+    Ref<GlobalBool> WHITE_COLOR_;
+    Ref<GlobalBool> STRIPES_;
     Ref<GlobalBool> _isInLiveTuto;
     Ref<GlobalFloat> ladderRotation;
     Ref<GlobalFloat> fallingLadderRotation;

@@ -92,24 +92,24 @@ void IMenuManager::OnLevelCompleted(int level, bool success, int /*score*/) {
 }
 
 void IMenuManager::OnGameManagerStarted() {
-    _HideCongrats();
+    HideCongrats_();
     if (uiConfettis) uiConfettis->Hide();
 }
 
-void IMenuManager::_DOCongrats(const std::string& text) {
+void IMenuManager::DOCongrats_(const std::string& text) {
     if (!isOldDevice->value) ShowCongrats(text, {1.1F, 0.65F, 0.15F, 0.5F});
 }
 
-void IMenuManager::_DOCongratsLONG(const std::string& text) {
+void IMenuManager::DOCongratsLONG_(const std::string& text) {
     ShowCongrats(text, {1.25F, 2, 1, 1});
 }
 
-void IMenuManager::_HideCongrats() {
+void IMenuManager::HideCongrats_() {
     Tween::Kill(textComboCount->Owner());
     FadeCongrats(0.15F, 0);
 }
 
-void IMenuManager::_AnimTextComboCount(const std::string& text, int comboCount) {
+void IMenuManager::AnimTextComboCount_(const std::string& text, int comboCount) {
     if (comboCount <= 0) {
         HideIfSet(textComboCount);
         return;
@@ -118,46 +118,46 @@ void IMenuManager::_AnimTextComboCount(const std::string& text, int comboCount) 
     SUtil::SetAndDoScale(textComboCount->Owner(), 1.25F, 1, 0.15F).Unscaled(tweenIndependantTimeScale);
 }
 
-void IMenuManager::_AnimOutTextComboCount(float duration, float delay) {
+void IMenuManager::AnimOutTextComboCount_(float duration, float delay) {
     SceneObject& label = textComboCount->Owner();
     Tween::Kill(label);
     Tween::Scale(label, 0, duration).Delay(delay).Unscaled(tweenIndependantTimeScale);
 }
 
-Ref<ITextScoreInGame> IMenuManager::_SpawnTextInGameUI(const std::string& text, Vector3 screenPosition) {
+Ref<ITextScoreInGame> IMenuManager::SpawnTextInGameUI_(const std::string& text, Vector3 screenPosition) {
     if (!textScoreInGameUITemplate) return {};
     return textScoreInGameUITemplate->GetPooledInstance<ITextScoreInGame>()->INIT(text, screenPosition);
 }
 
-void IMenuManager::_Add1Diamond() {
+void IMenuManager::Add1Diamond_() {
     ShowDiamonds(diamondCount + 1);
     if (textDiamond) SUtil::SetAndDoScale(textDiamond->Owner(), 1, 1.1F, 0.15F).Loops(2, Loop::Yoyo);
 }
 
-int IMenuManager::_GetLastScore() {
+int IMenuManager::GetLastScore_() {
     return Score::value();
 }
 
-void IMenuManager::_SaveLastScore(bool /*isSuccess*/) {
+void IMenuManager::SaveLastScore_(bool /*isSuccess*/) {
     if (BestScore::value() >= Score::value()) return;
     BestScore::SetValue(Score::value());
     onBestScoreUpdated.Invoke(Score::value());
 }
 
-void IMenuManager::_ResetLastScore() {
+void IMenuManager::ResetLastScore_() {
     Score::SetValue(0);
 }
 
-void IMenuManager::_OnSuccess(int /*level*/) {
+void IMenuManager::OnSuccess_(int /*level*/) {
     SaveLastScore(true);
 }
 
-void IMenuManager::_OnGameOver(int /*level*/) {
+void IMenuManager::OnGameOver_(int /*level*/) {
     SaveLastScore(false);
     ResetLastScore();
 }
 
-void IMenuManager::_ShowProgression(float meters, Action callback) {
+void IMenuManager::ShowProgression_(float meters, Action callback) {
     if (!progression) return;
     SUtil::SetCumulatedScore_previous(SUtil::cumulatedScore());
     SUtil::SetCumulatedScore(SUtil::cumulatedScore() + ToInt(meters + 1));
@@ -165,7 +165,7 @@ void IMenuManager::_ShowProgression(float meters, Action callback) {
     progression->DOFill(std::move(callback));
 }
 
-void IMenuManager::_DOFadeOutProgression(float duration, float delay) {
+void IMenuManager::DOFadeOutProgression_(float duration, float delay) {
     if (!progression) return;
     CanvasTween::Fade(progression->canvasGroupParent, 0, duration).Delay(delay).Unscaled(tweenIndependantTimeScale);
 }

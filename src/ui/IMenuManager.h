@@ -107,22 +107,22 @@ public:
     void OnGameManagerStarted();
 
 protected:
-    // What the static entries of the same names do.
-    virtual void _DOCongrats(const std::string& text);
-    virtual void _DOCongratsLONG(const std::string& text);
-    virtual void _HideCongrats();
-    virtual void _AnimTextComboCount(const std::string& text, int comboCount);
-    virtual void _AnimOutTextComboCount(float duration, float delay);
-    virtual Ref<ITextScoreInGame> _SpawnTextInGameUI(const std::string& text, Vector3 screenPosition);
-    virtual void _Add1Diamond();
-    virtual int _GetLastScore();
-    virtual void _SaveLastScore(bool isSuccess);
-    virtual void _ResetLastScore();
-    virtual void _OnSuccess(int level);
-    virtual void _OnGameOver(int level);
-    virtual void _ForceOnStart() { DO_ON_START(); }
-    virtual void _ShowProgression(float meters, Action callback);
-    virtual void _DOFadeOutProgression(float duration, float delay);
+    // What the static entries of these names, without the underscore, do.
+    virtual void DOCongrats_(const std::string& text);
+    virtual void DOCongratsLONG_(const std::string& text);
+    virtual void HideCongrats_();
+    virtual void AnimTextComboCount_(const std::string& text, int comboCount);
+    virtual void AnimOutTextComboCount_(float duration, float delay);
+    virtual Ref<ITextScoreInGame> SpawnTextInGameUI_(const std::string& text, Vector3 screenPosition);
+    virtual void Add1Diamond_();
+    virtual int GetLastScore_();
+    virtual void SaveLastScore_(bool isSuccess);
+    virtual void ResetLastScore_();
+    virtual void OnSuccess_(int level);
+    virtual void OnGameOver_(int level);
+    virtual void ForceOnStart_() { DO_ON_START(); }
+    virtual void ShowProgression_(float meters, Action callback);
+    virtual void DOFadeOutProgression_(float duration, float delay);
 
 private:
     struct CongratsMotion;

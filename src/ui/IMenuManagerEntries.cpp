@@ -5,64 +5,64 @@
 namespace Zelmor {
 
 void IMenuManager::DOCongrats(const std::string& text) {
-    if (instance) instance->_DOCongrats(text);
+    if (instance) instance->DOCongrats_(text);
 }
 
 void IMenuManager::DOCongratsLONG(const std::string& text) {
-    if (instance) instance->_DOCongratsLONG(text);
+    if (instance) instance->DOCongratsLONG_(text);
 }
 
 void IMenuManager::HideCongrats() {
-    if (instance) instance->_HideCongrats();
+    if (instance) instance->HideCongrats_();
 }
 
 void IMenuManager::AnimTextComboCount(const std::string& text, int comboCount) {
-    if (instance) instance->_AnimTextComboCount(text, comboCount);
+    if (instance) instance->AnimTextComboCount_(text, comboCount);
 }
 
 void IMenuManager::AnimOutTextComboCount(float duration, float delay) {
-    if (instance) instance->_AnimOutTextComboCount(duration, delay);
+    if (instance) instance->AnimOutTextComboCount_(duration, delay);
 }
 
 Ref<ITextScoreInGame> IMenuManager::SpawnTextInGameUI(const std::string& text, Vector3 screenPosition) {
     if (!instance || instance->NO_TEXT_SCORE->value) return {};
-    return instance->_SpawnTextInGameUI(text, screenPosition);
+    return instance->SpawnTextInGameUI_(text, screenPosition);
 }
 
 void IMenuManager::Add1Diamond() {
-    if (instance) instance->_Add1Diamond();
+    if (instance) instance->Add1Diamond_();
 }
 
 int IMenuManager::GetLastScore() {
-    return instance ? instance->_GetLastScore() : 0;
+    return instance ? instance->GetLastScore_() : 0;
 }
 
 void IMenuManager::SaveLastScore(bool isSuccess) {
-    if (instance) instance->_SaveLastScore(isSuccess);
+    if (instance) instance->SaveLastScore_(isSuccess);
 }
 
 void IMenuManager::ResetLastScore() {
-    if (instance) instance->_ResetLastScore();
+    if (instance) instance->ResetLastScore_();
 }
 
 void IMenuManager::OnSuccess(int level) {
-    if (instance) instance->_OnSuccess(level);
+    if (instance) instance->OnSuccess_(level);
 }
 
 void IMenuManager::OnGameOver(int level) {
-    if (instance) instance->_OnGameOver(level);
+    if (instance) instance->OnGameOver_(level);
 }
 
 void IMenuManager::ForceOnStart() {
-    if (instance) instance->_ForceOnStart();
+    if (instance) instance->ForceOnStart_();
 }
 
 void IMenuManager::ShowProgression(float meters, Action callback) {
-    if (instance) instance->_ShowProgression(meters, std::move(callback));
+    if (instance) instance->ShowProgression_(meters, std::move(callback));
 }
 
 void IMenuManager::DOFadeOutProgression(float duration, float delay) {
-    if (instance) instance->_DOFadeOutProgression(duration, delay);
+    if (instance) instance->DOFadeOutProgression_(duration, delay);
 }
 
 void IMenuManager::ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) {

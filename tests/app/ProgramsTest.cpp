@@ -80,6 +80,12 @@ TEST_F(ProgramsTest, WhatIsMissingIsNamedInOneLine) {
     ExpectRefusal("rm -r assets; timeout 20 ./zelmor --data saves", "is missing");
 }
 
+TEST_F(ProgramsTest, ASkinPageThatOverflowsTheShopStopsTheStart) {
+    ExpectRefusal(R"({ printf '['; for i in 1 2 3 4 5 6 7 8 9; do printf '{"id": 21%s, "name": "S%s"},' $i $i; done; )"
+                  R"(printf '{"id": 220, "name": "T"}]'; } >assets/skins/video.json; ./zelmor-drive --data saves)",
+                  "expected at most nine skins");
+}
+
 TEST_F(ProgramsTest, AMissingFontStopsTheStart) {
     ExpectRefusal("rm fonts/wqy*; timeout 20 ./zelmor --data saves", "wqy-microhei.ttc is missing");
 }

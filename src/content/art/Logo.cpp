@@ -86,7 +86,7 @@ Ref<SceneObject> AddLogo(const Ref<SceneObject>& parent, const Anchor& anchor) {
     const auto slope = Kit::AddNode(logo, "Slope");
     slope->SetLocalEulerAngles({0, 0, kClimb});
     AddLadder(slope);
-    for (auto letter = kLetters.rbegin(); letter != kLetters.rend(); ++letter) AddLetter(slope, *letter);
+    for (std::size_t index = kLetters.size(); index-- > 0;) AddLetter(slope, kLetters[index]);
     return logo;
 }
 

@@ -98,7 +98,8 @@ void AddBearers(SceneObject& pile, float length) {
 /// Stacks of two planks with a third on top, one behind the other.
 Vector3 PlaceInPile(int index, int stacks) {
     const std::array<Vector3, kPlanksInStack> inStack{{{0, 0.5F, -0.55F}, {0, 0.5F, 0.55F}, {0, 1.5F, 0}}};
-    const float fromMiddle = static_cast<float>(2 * (index / kPlanksInStack) - (stacks - 1)) / 2;
+    const int stack = index / kPlanksInStack;
+    const float fromMiddle = static_cast<float>(2 * stack - (stacks - 1)) / 2;
     return inStack[index % kPlanksInStack] * kPlankSize + kForward * fromMiddle * kStackSpacing;
 }
 

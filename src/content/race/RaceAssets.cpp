@@ -43,9 +43,9 @@ RaceAssets::RaceAssets() {
     race.progressionRacePlayer = Authored<SharedValues>().playerProgress;
     race.ladderRotation = Authored<RaceValues>().ladderRotation;
     race.fallingLadderRotation = Authored<RaceValues>().ladderFallingRotation;
-    Create(race._NO_OPPONENT, "Race/noOpponent");
-    Create(race._WHITE_COLOR, "Race/whiteColor");
-    Create(race._STRIPES, "Race/stripes");
+    Create(race.NO_OPPONENT_, "Race/noOpponent");
+    Create(race.WHITE_COLOR_, "Race/whiteColor");
+    Create(race.STRIPES_, "Race/stripes");
     Create(race._isInLiveTuto, "Race/isInLiveTuto");
     race.keyCollectable = KeyPickUpTemplate();
     GiveMaterials(race);

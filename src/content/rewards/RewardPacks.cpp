@@ -1,5 +1,7 @@
 #include "content/rewards/RewardPacks.h"
 
+#include <fmt/core.h>
+
 #include "content/Authored.h"
 #include "content/items/Currencies.h"
 #include "content/rewards/RewardArt.h"
@@ -49,7 +51,7 @@ CandidatePtr MakeCandidate(const Reward& pack, const DataNode& prize) {
     if (weight < RewardPickerData::LowerBound || weight > RewardPickerData::UpperBound) {
         prize["weight"].Fail("a weight from 1 to 100");
     }
-    return std::make_shared<Candidate>(pack.id, weight);
+    return std::make_shared<Candidate>(Candidate{pack.id, weight});
 }
 
 Ref<RewardPickerData> MakePicker(std::string_view name, const DataNode& module,

@@ -61,10 +61,10 @@ ShopCatalogue::ShopCatalogue() {
     CategoryData& pages = Create(category, "Settings/Skins");
     pages.colorsData = ReadColors(file["colors"]);
     pages.categoryTemplate = Authored<ShopPages>().category;
-    pages._CurrencySubCat =
+    pages.CurrencySubCat_ =
         CreatePage<CurrencySubCat>(1, "CLASSIC", coinPayment, skins.forCoins, values.coinSkinsOffered);
-    pages._RVSubCat = CreatePage<RVSubCat>(2, "SPECIAL", videoPayment, skins.forVideos, values.videoSkinsOffered);
-    pages._ChestRoomSubCat =
+    pages.RVSubCat_ = CreatePage<RVSubCat>(2, "SPECIAL", videoPayment, skins.forVideos, values.videoSkinsOffered);
+    pages.ChestRoomSubCat_ =
         CreatePage<ChestRoomSubCat>(3, "EPIC", chestRoomPayment, skins.forChests, values.chestRoomSkinsOffered);
 }
 

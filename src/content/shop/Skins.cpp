@@ -19,6 +19,7 @@ namespace {
 const Size kIconSize{256, 256};
 constexpr int kFirstId = 100;
 constexpr int kLastId = 999;
+constexpr std::size_t kSkinsOnAPage = 9;  // the shop's grid is three by three and does not scroll
 
 /// The figure waves for its portrait.
 SpritePtr PaintIcon(const Ref<SceneObject>& model) {
@@ -35,8 +36,12 @@ SpritePtr PaintIcon(const Ref<SceneObject>& model) {
 class SkinReader {
 public:
     std::vector<Ref<Skin>> ReadPage(const std::string& file) {
+        const DataNode page = DataFile::Load(file);
+        const std::vector<DataNode> items = page.Items();
+        if (items.size() > kSkinsOnAPage) page.Fail("at most nine skins, as many as a shop page shows");
         std::vector<Ref<Skin>> skins;
-        for (const DataNode& node : DataFile::Load(file).Items()) skins.push_back(Read(node));
+        skins.reserve(items.size());
+        for (const DataNode& node : items) skins.push_back(Read(node));
         return skins;
     }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "content/Create.h"
 #include "content/kit/Buttons.h"
 #include "content/racers/figure/RacerFigure.h"

@@ -1,6 +1,6 @@
 #include "content/test_scenes/ModeScenes.h"
 
-#include <ranges>
+#include <span>
 
 #include "content/kit/Inputs.h"
 #include "content/racers/figure/RacerFigure.h"
@@ -84,7 +84,8 @@ Ref<RoadPath> AddRoad() {
 
     const auto samples = AddFlatLine("Samples", 0.08F, Material::Unlit(road->pathColor));
     for (const auto& marker : road->Owner().GetComponentsInChildren<RoadPathPoint>()) {
-        for (const Vector3& sample : marker->segmentsPositions | std::views::drop(samples->positions.empty() ? 0 : 1)) {
+        const std::span<const Vector3> line = marker->segmentsPositions;
+        for (const Vector3& sample : line.subspan(samples->positions.empty() || line.empty() ? 0 : 1)) {
             samples->positions.push_back(sample - kUp * kLift / 2.0F);
         }
     }

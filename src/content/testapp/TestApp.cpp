@@ -63,7 +63,7 @@ Ref<Toggle> Switch(Kit::Parent parent, const Ref<CreativeTestCanvas>& overlay, s
                    Handler handler) {
     const Ref<Toggle> toggle = Kit::AddToggle(parent, name, Row(row, x).Moved(0, -10).Sized(190, 110));
     toggle->onValueChanged.Add(overlay, handler);
-    Caption(parent, name + " Caption", std::move(name), x, row);
+    Caption(parent, name + " Caption", name, x, row);
     return toggle;
 }
 
@@ -156,7 +156,7 @@ void Overlay::AddSkyControls() const {
     const auto field = [this](std::string name, float x) {
         const Ref<TextField> input = Kit::AddTextField(card, name, Row(5, x).Sized(kWide, 120), "RRGGBB");
         input->characterLimit = 9;
-        Caption(card, name + " Caption", std::move(name), x, 5);
+        Caption(card, name + " Caption", name, x, 5);
         return input;
     };
     overlay->topColorField = field("Sky Top", -340);

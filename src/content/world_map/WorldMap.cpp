@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "content/Authored.h"
 #include "content/Create.h"
 #include "content/kit/Basics.h"
@@ -114,7 +116,7 @@ WorldMap::WorldMap() {
         const auto themeData = Resources::Create<WorldMapThemeData>(fmt::format("WorldMap/{}", look.name));
         themeData->template_ = CreateTheme(look);
         themeData->template_->datas = themeData;
-        data->themeDatas.push_back(themeData);
+        data->themeDatas.emplace_back(themeData);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "curves/conveyor/Treadmill.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/tween/CatmullRom.h"
 
@@ -30,7 +32,7 @@ void Treadmill::DoUpdate() {
 void Treadmill::Recycle() {
     const bool isForward = catmullPos > 1;
     catmullPos = Repeat(catmullPos, 1);
-    std::ranges::rotate(parts, isForward ? parts.end() - 1 : parts.begin() + 1);
+    std::rotate(parts.begin(), isForward ? parts.end() - 1 : parts.begin() + 1, parts.end());
     for (int index = 0; index < Count(parts); ++index) {
         parts[index]->Place(isForward ? places[index].start : places[index].end);
         parts[index]->Owner().SetLocalScale(places[index].templateScale);

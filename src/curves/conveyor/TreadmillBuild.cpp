@@ -1,4 +1,6 @@
-#include <ranges>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "curves/ToLayer.h"
 #include "curves/conveyor/Treadmill.h"
@@ -14,8 +16,10 @@ constexpr int kMostParts = 252;
 std::vector<bool> ParsePattern(std::string_view text) {
     std::vector<bool> shown;
     const char separator = text.find(',') == std::string_view::npos ? '.' : ',';
-    for (const auto piece : std::views::split(text, separator)) {
-        shown.push_back(std::string_view(piece.begin(), piece.end()) == "1");
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        shown.push_back(text.substr(start, end - start) == "1");
+        start = end + 1;
     }
     if (shown.empty()) shown.push_back(false);
     return shown;
@@ -96,7 +100,7 @@ Treadmill::Row Treadmill::UpdateMeshTemplate() const {
         row.templateIndex.push_back(next);
     }
     if (doStretch) {
-        const auto gaps = row.spawnLengths | std::views::drop(1);
+        const std::span gaps = std::span(row.spawnLengths).subspan(1);
         for (float& gap : gaps) gap += (bezierCurve->realCurveLength() - covered) / static_cast<float>(gaps.size());
     }
     return row;

@@ -19,7 +19,7 @@ void AddCopiesBehind(GraphicMesh& mesh, Color color, std::initializer_list<Vecto
             mesh.quads.push_back(copy);
         }
     }
-    std::ranges::rotate(mesh.quads, mesh.quads.begin() + count);
+    std::rotate(mesh.quads.begin(), mesh.quads.begin() + count, mesh.quads.end());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct StackedGraphic {
         int canvasIndex = 0;
         int graphicIndex = 0;
 
-        auto operator<=>(const Rank&) const = default;
+        auto operator<=>(const Rank&) const =
+            default;  // NOLINT(modernize-use-nullptr): it sees the library's 0 in a defaulted comparison
     };
 
     const Graphic* graphic;

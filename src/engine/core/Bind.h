@@ -9,6 +9,13 @@ namespace Zelmor {
 
 using Action = std::function<void()>;
 
+/// Returns `value` as an expression that depends on `Ignored`, so that a compiler checks a call through it only for the
+/// branch that is taken.
+template <class... Ignored, class T>
+T& DependentOn(T& value) {
+    return value;
+}
+
 /// Makes a callback that does nothing once `owner` (a `Ref`, a pointer or a reference) is destroyed.
 ///
 ///     Bind(this, &Chest::Open)             calls the method
@@ -24,12 +31,12 @@ auto Bind(Owner&& owner, Callee callee, Bound... bound) {
             if constexpr (std::is_invocable_v<Callee&, Bound&..., decltype(args)...>) {
                 callee(bound..., args...);
             } else {
-                callee(bound...);
+                DependentOn<decltype(args)...>(callee)(bound...);
             }
         } else if constexpr (std::is_invocable_v<Callee, decltype(*target), Bound&..., decltype(args)...>) {
             ((*target).*callee)(bound..., args...);
         } else {
-            ((*target).*callee)(bound...);
+            ((*target).*DependentOn<decltype(args)...>(callee))(bound...);
         }
     };
 }

@@ -19,8 +19,9 @@ std::string_view Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    for (auto listener = Listeners().rbegin(); listener != Listeners().rend(); ++listener) {
-        if ((**listener)(level, message)) return;
+    const auto& listeners = Listeners();
+    for (std::size_t index = listeners.size(); index-- > 0;) {  // the latest tap hears first
+        if ((*listeners[index])(level, message)) return;
     }
     std::fputs(fmt::format("{}{}\n", Prefix(level), message).c_str(), stderr);
 }

@@ -42,7 +42,8 @@ public:
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const =
+        default;  // NOLINT(modernize-use-nullptr): it sees the library's 0 in a defaulted comparison
     DateTime operator+(TimeSpan span) const { return DateTime(sinceYearOne + span); }
     DateTime operator-(TimeSpan span) const { return DateTime(sinceYearOne - span); }
     TimeSpan operator-(DateTime earlier) const { return sinceYearOne - earlier.sinceYearOne; }

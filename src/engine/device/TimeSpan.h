@@ -37,7 +37,8 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const =
+        default;  // NOLINT(modernize-use-nullptr): it sees the library's 0 in a defaulted comparison
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
 

@@ -35,7 +35,7 @@ bool IsUsable(const Ring& ring) {
 GEOSGeometry* NewRing(const Ring& ring) {
     GEOSCoordSequence* points = GEOSCoordSeq_create_r(Geos(), ring.size() + 1, 2);
     for (unsigned index = 0; index <= ring.size(); ++index) {
-        const Vector2 point = ring[index % ring.size()];
+        const Vector2& point = ring[index % ring.size()];
         GEOSCoordSeq_setXY_r(Geos(), points, index, point.x, point.y);
     }
     return GEOSGeom_createLinearRing_r(Geos(), points);
@@ -116,7 +116,7 @@ Vector2 Centroid(const Ring& ring) {
     if (area == 0) return {};
     Vector2 sum;
     for (int index = 0; index < Count(ring); ++index) {
-        const Vector2 next = ring[(index + 1) % Count(ring)];
+        const Vector2& next = ring[(index + 1) % Count(ring)];
         sum += (ring[index] + next) * Cross(ring[index], next);
     }
     return sum / (6 * area);

@@ -88,7 +88,7 @@ int QuarterSteps(int sides) {
 float TwiceSignedArea(const std::vector<Vector2>& outline) {
     float area = 0;
     for (int index = 0; index < Count(outline); ++index) {
-        const Vector2 next = outline[(index + 1) % outline.size()];
+        const Vector2& next = outline[(index + 1) % outline.size()];
         area += outline[index].x * next.y - next.x * outline[index].y;
     }
     return area;
@@ -227,6 +227,7 @@ MeshPtr Extrude(std::vector<Vector2> outline, float depth) {
 
 std::vector<Vector2> StarOutline(int tips, float outerRadius, float innerRadius) {
     std::vector<Vector2> outline;
+    outline.reserve(2 * tips);
     for (int point = 0; point < 2 * tips; ++point) {
         outline.push_back(OnCircle(90 + 180 * Share(point, tips)) * (point % 2 == 0 ? outerRadius : innerRadius));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,7 +25,7 @@ struct Pixel {
 
 private:
     static std::uint8_t Byte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+        return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
     }
     static float Unit(std::uint8_t channel) { return static_cast<float>(channel) / 255; }
 };

@@ -1,5 +1,7 @@
 #include "framework/device/FrameRateMeter.h"
 
+#include <utility>
+
 #include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"

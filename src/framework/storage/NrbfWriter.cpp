@@ -42,11 +42,12 @@ private:
         PutText(Record::kClassName);
         Put(fieldCount);
         record.VisitFields([this](std::string_view name, auto&) { PutText(name); });
-        record.VisitFields(
-            [this]<class T>(auto, T&) { Put(std::is_arithmetic_v<T> ? BinaryType::Primitive : BinaryType::String); });
-        record.VisitFields([this](auto, auto& field) { PutPrimitiveType(field); });
+        record.VisitFields([this]<class T>(auto, T&) {
+            this->Put(std::is_arithmetic_v<T> ? BinaryType::Primitive : BinaryType::String);
+        });
+        record.VisitFields([this](auto, auto& field) { this->PutPrimitiveType(field); });
         if (type == RecordType::ClassWithMembersAndTypes) Put(kLibraryId);
-        record.VisitFields([this](auto, auto& field) { PutField(field); });
+        record.VisitFields([this](auto, auto& field) { this->PutField(field); });
     }
 
     template <class T>

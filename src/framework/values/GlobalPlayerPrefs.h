@@ -65,7 +65,7 @@ public:
     GlobalPlayerPrefsListString() : GlobalPlayerPrefsValue("GlobalPlayerPrefsLIST<STRING>_") {}
 
     std::vector<std::string> Value() const;
-    std::vector<std::string> _Value() const { return Value(); }
+    std::vector<std::string> Value_() const { return Value(); }
     /// A list with a text of more than 255 characters is refused, and the old one stays.
     void SetValue(const std::vector<std::string>& list) const;
 };

@@ -11,7 +11,7 @@
 namespace Zelmor {
 
 class AnimationCurve;
-class Material;
+struct Material;
 class Texture;
 
 using GlobalBool = IGlobalValue<bool>;

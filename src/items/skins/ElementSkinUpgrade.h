@@ -9,7 +9,7 @@
 
 namespace Zelmor {
 
-class Material;
+struct Material;
 class SceneObject;
 class TrailRenderer;
 class TXParticleSystem;

@@ -1,5 +1,7 @@
 #include "race/track/Level.h"
 
+#include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include "engine/core/Random.h"
@@ -22,8 +24,9 @@ constexpr int kOpponentsForWideCorners = 3;
 constexpr int kOpponentsForNoCorners = 5;
 
 bool NameHas(const Portion& portion, std::string_view lowerCaseWord) {
-    const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
-    return !std::ranges::search(portion.Owner().name, lowerCaseWord, {}, lowered).empty();
+    const std::string& name = portion.Owner().name;
+    const auto sameLetter = [](unsigned char letter, char lowerCase) { return std::tolower(letter) == lowerCase; };
+    return std::search(name.begin(), name.end(), lowerCaseWord.begin(), lowerCaseWord.end(), sameLetter) != name.end();
 }
 
 /// What stands in for a corner in this race; empty when it is left out.

@@ -7,7 +7,7 @@
 
 namespace Zelmor {
 
-class Material;
+struct Material;
 class MeshAlongSplineV2;
 using MaterialPtr = std::shared_ptr<Material>;
 

@@ -23,7 +23,7 @@ void ShopData::Reset() {
 }
 
 std::vector<Ref<SubCategorySkinData>> CategoryData::subCategories() const {
-    return AllWhere(std::vector{_CurrencySubCat, _RVSubCat, _ChestRoomSubCat},
+    return AllWhere(std::vector{CurrencySubCat_, RVSubCat_, ChestRoomSubCat_},
                     std::mem_fn(&SubCategorySkinData::isActive));
 }
 

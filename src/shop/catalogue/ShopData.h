@@ -45,9 +45,9 @@ class CategoryData : public SOSingleton<CategoryData> {
 public:
     Ref<CategoryColorsData> colorsData;
     Ref<CategoryVisual> categoryTemplate;
-    Ref<SubCategorySkinData> _CurrencySubCat;
-    Ref<SubCategorySkinData> _RVSubCat;
-    Ref<SubCategorySkinData> _ChestRoomSubCat;
+    Ref<SubCategorySkinData> CurrencySubCat_;
+    Ref<SubCategorySkinData> RVSubCat_;
+    Ref<SubCategorySkinData> ChestRoomSubCat_;
 
     /// The pages that are switched on, in the order in which the shop shows them.
     std::vector<Ref<SubCategorySkinData>> subCategories() const;

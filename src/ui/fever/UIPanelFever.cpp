@@ -51,10 +51,10 @@ void UIPanelFever::Add1Fever() {
     currentAmount += tuning.incrementalValue;
     currentTimeStamp = tuning.timeStamp;
     if (currentAmount > tuning.acceptableValueToTriggerFever) currentAmount = 1;
-    if (_STATE == FEVER_STATE::INCREMENT) return;
+    if (STATE_ == FEVER_STATE::INCREMENT) return;
 
     frameStamp = kFramesToWait;
-    _STATE = FEVER_STATE::INCREMENT;
+    STATE_ = FEVER_STATE::INCREMENT;
     currentAmount = std::max(currentAmount, tuning.giveALittleBitFeverAt0);
     isEnabled = true;
     // Hiding switched the canvas off too: activating the object alone would leave the gauge unseen.
@@ -65,7 +65,7 @@ void UIPanelFever::Add1Fever() {
 void UIPanelFever::OnUpdate() {
     if (!isEnabled || isInFever) return;
     const float dt = Time::Delta();
-    switch (_STATE) {
+    switch (STATE_) {
         case FEVER_STATE::INCREMENT:
             return StepIncrement(dt);
         case FEVER_STATE::PAUSE:
@@ -85,7 +85,7 @@ void UIPanelFever::StepIncrement(float dt) {
         if (Value() < currentAmount) {
             Value() += (currentAmount + kOvershoot - Value()) * feverSettings().incrementalSmoothSpeed * dt;
         } else if (FrameWaitIsOver()) {
-            _STATE = FEVER_STATE::PAUSE;
+            STATE_ = FEVER_STATE::PAUSE;
         }
         imageFill->SetFillAmount(Value());
     }
@@ -95,7 +95,7 @@ void UIPanelFever::StepIncrement(float dt) {
 void UIPanelFever::StepPause(float dt) {
     currentAlpha = 1;
     currentTimeStamp -= dt / feverSettings().timeStamp;
-    if (currentTimeStamp <= 0 && FrameWaitIsOver()) _STATE = FEVER_STATE::DECREMENT;
+    if (currentTimeStamp <= 0 && FrameWaitIsOver()) STATE_ = FEVER_STATE::DECREMENT;
 }
 
 void UIPanelFever::StepDecrement(float dt) {
@@ -128,7 +128,7 @@ void UIPanelFever::SetAlpha(float alpha) {
 }
 
 void UIPanelFever::GoIdle() {
-    _STATE = FEVER_STATE::IDLE;
+    STATE_ = FEVER_STATE::IDLE;
     isEnabled = false;
     container->canvasGroup->alpha = 0;
     container->Hide();
@@ -136,7 +136,7 @@ void UIPanelFever::GoIdle() {
 
 void UIPanelFever::FeverTriggeredLogic() {
     imageFill->SetFillAmount(1);
-    _STATE = FEVER_STATE::IN_FEVER;
+    STATE_ = FEVER_STATE::IN_FEVER;
     isInFever = true;
     Value() = 0;
     currentAmount = 0;
@@ -182,7 +182,7 @@ void UIPanelFever::OnFeverDone() {
 
 void UIPanelFever::Init() {
     Value() = 0;
-    _STATE = FEVER_STATE::IDLE;
+    STATE_ = FEVER_STATE::IDLE;
     currentAmount = 0;
     imageFill->SetFillAmount(0);
     currentAlpha = 0;
@@ -200,7 +200,7 @@ void UIPanelFever::Setup() {
     text->color = tuning.feverBarTextColor;
     // Without the tap to start a fever the button has removed itself.
     if (buttonFever) buttonFever->Setup(tuning);
-    _STATE = FEVER_STATE::IDLE;
+    STATE_ = FEVER_STATE::IDLE;
 }
 
 }  // namespace Zelmor

@@ -26,8 +26,8 @@ public:
     /// Without it the gauge removes itself.
     Ref<GlobalBool> useFever;
 
-    FEVER_STATE STATE() const { return _STATE; }
-    void SetSTATE(FEVER_STATE state) { _STATE = state; }
+    FEVER_STATE STATE() const { return STATE_; }
+    void SetSTATE(FEVER_STATE state) { STATE_ = state; }
     bool IsInFever() const { return isInFever; }
     float CurrentAmount() const { return currentAmount; }
 
@@ -59,7 +59,7 @@ private:
     void SetAlpha(float alpha);
     void GoIdle();
 
-    FEVER_STATE _STATE = FEVER_STATE::IDLE;
+    FEVER_STATE STATE_ = FEVER_STATE::IDLE;
     Vector3 defaultScale{1};
     float currentAmount = 0;
     float currentAlpha = 0;

@@ -58,9 +58,9 @@ void UIPanelSuccess::ShowClaimPopup() {
     uiCollectRewardContainer->Show();
     if (IS_LEVEL_BONUS()->value) return;
     if (!std::exchange(skinProgressionSought, true)) {
-        _SkinProgressionView = uiCollectRewardContainer->Owner().GetComponentInChildren<SkinProgressionView>();
+        SkinProgressionView_ = uiCollectRewardContainer->Owner().GetComponentInChildren<SkinProgressionView>();
     }
-    if (_SkinProgressionView) _SkinProgressionView->Refresh();
+    if (SkinProgressionView_) SkinProgressionView_->Refresh();
 }
 
 Routine UIPAnelSuccessABTestHelper::ChooseWhenFlagsAreSettled() const {

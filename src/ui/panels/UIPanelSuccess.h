@@ -29,7 +29,7 @@ private:
     void ShowClaimPopup();
 
     bool onSuccessAlreadyCalled = false;
-    Ref<SkinProgressionView> _SkinProgressionView;  // on the claim popup, found at its first use
+    Ref<SkinProgressionView> SkinProgressionView_;  // on the claim popup, found at its first use
     bool skinProgressionSought = false;
 };
 

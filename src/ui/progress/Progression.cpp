@@ -1,5 +1,9 @@
 #include "ui/progress/Progression.h"
 
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"

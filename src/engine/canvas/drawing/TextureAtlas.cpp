@@ -1,5 +1,7 @@
 #include "engine/canvas/drawing/TextureAtlas.h"
 
+#include <utility>
+
 namespace Zelmor {
 namespace {
 

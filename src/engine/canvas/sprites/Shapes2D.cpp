@@ -33,7 +33,7 @@ Shape2D Polygon(std::vector<Vector2> corners) {
         float distance = kInfinity;
         bool isInside = false;
         for (std::size_t index = 0; index < corners.size(); ++index) {
-            const Vector2 next = corners[(index + 1) % corners.size()];
+            const Vector2& next = corners[(index + 1) % corners.size()];
             distance = std::min(distance, DistanceToSegment(point, corners[index], next));
             isInside ^= IsLeftOf(point, corners[index], next);
         }

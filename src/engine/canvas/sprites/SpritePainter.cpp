@@ -7,6 +7,7 @@ namespace {
 
 /// The pixels between the borders of a sliced sprite; enough for its first mipmaps to keep the corners apart.
 constexpr int kStretchedPixels = 8;
+constexpr int kHalfStretched = kStretchedPixels / 2;
 
 Color Over(Color top, Color below) {
     const float alpha = top.a + below.a * (1 - top.a);
@@ -24,7 +25,7 @@ int SlicedSize(int border) {
 
 SpritePtr Sliced(int border, PaintLayer layer) {
     SpritePtr sprite = Paint(Size(SlicedSize(border)), {std::move(layer)});
-    sprite->border = Vector2(static_cast<float>(border + kStretchedPixels / 2 - 1));
+    sprite->border = Vector2(static_cast<float>(border + kHalfStretched - 1));
     return sprite;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/TextBlock.h"
 
+#include <utility>
+
 #include "engine/canvas/RectMath.h"
 #include "engine/canvas/drawing/GraphicMesh.h"
 #include "engine/canvas/text/GlyphField.h"

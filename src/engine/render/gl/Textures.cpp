@@ -1,6 +1,7 @@
 #include "engine/render/gl/Textures.h"
 
 #include <bit>
+#include <utility>
 
 namespace Zelmor {
 namespace {

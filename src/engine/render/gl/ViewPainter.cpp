@@ -1,5 +1,7 @@
 #include "engine/render/gl/ViewPainter.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 
