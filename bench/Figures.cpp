@@ -116,6 +116,7 @@ Json GrowthFigures(Driver& driver, int levels) {
     for (int level = 1; level <= levels; ++level) {
         Run(driver, "race tidy");
         Run(driver, "advance");
+        driver.TakeEvents();  // the driver keeps the latest 20,000, and they are not the game's
         if (std::ranges::find(kGrowthCheckpoints, level) == kGrowthCheckpoints.end() && level != levels) continue;
         const Json state = Run(driver, "state");
         const Json timing = Run(driver, "timing");
