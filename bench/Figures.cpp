@@ -1,5 +1,7 @@
 #include "Figures.h"
 
+#include <ctime>
+
 #include <sys/resource.h>
 
 #include "Allocations.h"
@@ -17,6 +19,12 @@ constexpr std::array kGrowthCheckpoints{1, 10, 50, 100, 200};
 
 double Milliseconds(BenchClock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakMebibytes() {
@@ -38,6 +46,7 @@ struct RaceTally {
     std::int64_t allocatingFrames = 0;
     std::int64_t allocations = 0;
     std::int64_t mostAllocations = 0;
+    Durations cpu;  // of each frame, which leaves out the time that the frame waited for a core
 
     void Race(Driver& driver) {
         StartRace(driver);
@@ -45,9 +54,11 @@ struct RaceTally {
         const double start = Time::UnscaledNow();
         while (CurrentPhase() == "racing" && Time::UnscaledNow() < start + kMostRaceTime) {
             bot.Play(driver);
+            const double cpuStart = ThreadCpuMilliseconds();
             Allocations::Start();
             driver.Frame();
             Count(Time::UnscaledNow() > start + kSettlingTime, Allocations::Stop());
+            cpu.Add(ThreadCpuMilliseconds() - cpuStart);
         }
         driver.Release();
         gameSeconds += Time::UnscaledNow() - start;
@@ -80,6 +91,7 @@ Json RaceFigures(Driver& driver, int races) {
             {"gameSeconds", tally.gameSeconds},
             {"timesRealTime", tally.gameSeconds / simulatedSeconds},
             {"simMs", timings.simulation.Summary()},
+            {"frameCpuMs", tally.cpu.Summary()},
             {"drawMs", timings.drawing.Summary()},
             {"drawCalls", timings.busiest.drawCalls},
             {"triangles", timings.busiest.triangles},
