@@ -16,6 +16,13 @@ void Durations::Add(double milliseconds) {
     longest = std::max(longest, milliseconds);
 }
 
+void Durations::Add(const Durations& other) {
+    for (int bucket = 0; bucket < Zelmor::Count(buckets); ++bucket) buckets.at(bucket) += other.buckets.at(bucket);
+    count += other.count;
+    total += other.total;
+    longest = std::max(longest, other.longest);
+}
+
 Json Durations::Summary() const {
     return {{"mean", count > 0 ? total / static_cast<double>(count) : 0}, {"p99", Percentile(0.99)}, {"max", longest}};
 }
@@ -27,6 +34,13 @@ double Durations::Percentile(double share) const {
         if (missing <= 0) return std::min(longest, kFirstBucket * std::pow(kBucketGrowth, bucket));
     }
     return longest;
+}
+
+void Timings::Add(const Timings& other) {
+    simulation.Add(other.simulation);
+    drawing.Add(other.drawing);
+    busiest.drawCalls = std::max(busiest.drawCalls, other.busiest.drawCalls);
+    busiest.triangles = std::max(busiest.triangles, other.busiest.triangles);
 }
 
 }  // namespace Zelmor

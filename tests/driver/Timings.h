@@ -19,8 +19,10 @@ public:
         Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     void Add(double milliseconds);
+    void Add(const Durations& other);
 
     std::int64_t Count() const { return count; }
+    double TotalMilliseconds() const { return total; }
     /// `mean`, `p99` and `max`, in milliseconds.
     Json Summary() const;
 
@@ -37,6 +39,9 @@ struct Timings {
     Durations simulation;
     Durations drawing;
     DrawStats busiest;
+
+    /// Adds another stretch of frames to this one.
+    void Add(const Timings& other);
 };
 
 }  // namespace Zelmor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Bind.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
 
@@ -26,10 +27,11 @@ class Tween {
 public:
     static constexpr int kEndless = -1;
 
-    /// Puts the value at an eased progress, which may lie outside 0..1.
-    using Apply = std::function<void(float progress)>;
+    /// Puts the value at an eased progress, which may lie outside 0..1. The room, in bytes, holds what the tweens
+    /// here capture, so that starting one does not allocate.
+    using Apply = InlineFunction<void(float progress), 80>;
     /// Runs when the delay ends, and reads the start value.
-    using Begin = std::function<Apply(bool isRelative)>;
+    using Begin = InlineFunction<Apply(bool isRelative), 112>;
 
     Tween() = default;
 

@@ -35,7 +35,14 @@ int Tweens::Count() const {
 }
 
 TweenState& Tweens::Add() {
-    TweenState& tween = *tweens.emplace_back(std::make_unique<TweenState>());
+    std::unique_ptr<TweenState> state;
+    if (spare.empty()) {
+        state = std::make_unique<TweenState>();
+    } else {
+        state = std::move(spare.back());
+        spare.pop_back();
+    }
+    TweenState& tween = *tweens.emplace_back(std::move(state));
     tween.id = nextId++;
     return tween;
 }
@@ -69,7 +76,25 @@ void Tweens::AdvanceAll(bool isAfterFrame) {
             if (seconds > 0) Advance(tween, seconds);
         }
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->isOver; });
+    DropFinished();
+}
+
+void Tweens::DropFinished() {
+    std::size_t kept = 0;
+    for (auto& tween : tweens) {
+        if (tween->isOver) {
+            finished.push_back(std::move(tween));
+        } else {
+            tweens[kept++].swap(tween);
+        }
+    }
+    tweens.resize(kept);
+    // What the callbacks hold is let go of here, as it was when a state was destroyed; that may make new tweens.
+    for (auto& state : finished) {
+        *state = TweenState{};
+        spare.push_back(std::move(state));
+    }
+    finished.clear();
 }
 
 void Tweens::Advance(TweenState& tween, double seconds) {

@@ -28,8 +28,12 @@ private:
     void AdvanceAll(bool isAfterFrame);
     void Advance(TweenState& tween, double seconds);
     void Play(TweenState& tween, double time);
+    void DropFinished();
 
     std::vector<std::unique_ptr<TweenState>> tweens;  // by rising id
+    // Finished states are kept for new tweens, so that a steady frame does not allocate.
+    std::vector<std::unique_ptr<TweenState>> finished;
+    std::vector<std::unique_ptr<TweenState>> spare;
     float globalTimeScale = 1;
 };
 
