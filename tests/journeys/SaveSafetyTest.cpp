@@ -70,14 +70,23 @@ protected:
     }
 };
 
-TEST_F(SaveSafetyTest, AFailureAtAnyFileOperationOfASaveLeavesEachFileOldOrNew) {
+/// Whether a failed file operation is the last that the run makes, as when the power goes, or the only one.
+enum class Fault { PullsThePlug, FailsOnce };
+
+void PrintTo(Fault fault, std::ostream* out) {
+    *out << (fault == Fault::PullsThePlug ? "PullsThePlug" : "FailsOnce");
+}
+
+class FaultySaveTest : public SaveSafetyTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultySaveTest, AFailureAtAnyFileOperationOfASaveLeavesEachFileOldOrNew) {
     const FolderContents before = PlayALevel();
     const Progress saved = ProgressFound();
     Restore(Folder(), before);
 
     // The faults strike only in the save of a won level, and in any after it.
+    const bool pullsThePlug = GetParam() == Fault::PullsThePlug;
     std::optional<int> faultAt;
-    bool pullsThePlug = false;
     int operations = 0;
     std::map<std::string, std::set<std::string>> written;  // each version of each file, as it is renamed into place
     fileFaults = [&](FileOperation operation, std::string_view name) {
@@ -104,40 +113,37 @@ TEST_F(SaveSafetyTest, AFailureAtAnyFileOperationOfASaveLeavesEachFileOldOrNew) 
     const int count = operations;
     const FolderContents after = ContentsOf(Folder());
     const auto versions = std::move(written);
-    const Progress won = ProgressFound();
     ASSERT_GT(count, 10);
-    ASSERT_GT(won.level, saved.level);
+    ASSERT_GT(ProgressFound().level, saved.level);
 
     // The tests fail every third operation; the soak fails them all.
     const int stride = std::getenv("ZELMOR_EVERY_FAULT") ? 1 : 3;
-    for (const bool plugPulled : {true, false}) {
-        pullsThePlug = plugPulled;
-        for (int index = plugPulled ? 0 : 1; index < count; index += stride) {
-            const std::string fault =
-                fmt::format("a fault at file operation {} of {}{}", index, count, plugPulled ? ", then none" : "");
-            {
-                const DiskFailures failures;
-                winThenQuit(index);
-                EXPECT_GT(failures.Count(), 0) << fault;
-            }
-            const FolderContents found = ContentsOf(Folder());
-            for (const auto& [name, bytes] : found) {
-                const bool isOld = before.contains(name) && before.at(name) == bytes;
-                const bool isNew = versions.contains(name) && versions.at(name).contains(bytes);
-                EXPECT_TRUE(isOld || isNew) << name << " is neither old nor new after " << fault;
-            }
-            for (const auto& [name, bytes] : before)
-                EXPECT_TRUE(found.contains(name)) << name << " is lost by " << fault;
-            // A single failure is made good by the save as the game quits.
-            if (!plugPulled) {
-                EXPECT_EQ(found, after) << fault;
-            }
-            const Progress progress = ProgressFound();
-            EXPECT_GE(progress.level, saved.level) << fault;
-            EXPECT_GE(progress.coins, saved.coins) << fault;
+    for (int index = pullsThePlug ? 0 : 1; index < count; index += stride) {
+        const std::string fault = fmt::format("a fault at file operation {} of {}", index, count);
+        {
+            const DiskFailures failures;
+            winThenQuit(index);
+            EXPECT_GT(failures.Count(), 0) << fault;
         }
+        const FolderContents found = ContentsOf(Folder());
+        for (const auto& [name, bytes] : found) {
+            const bool isOld = before.contains(name) && before.at(name) == bytes;
+            const bool isNew = versions.contains(name) && versions.at(name).contains(bytes);
+            EXPECT_TRUE(isOld || isNew) << name << " is neither old nor new after " << fault;
+        }
+        for (const auto& [name, bytes] : before) EXPECT_TRUE(found.contains(name)) << name << " is lost by " << fault;
+        // A single failure is made good by the save as the game quits.
+        if (!pullsThePlug) {
+            EXPECT_EQ(found, after) << fault;
+        }
+        const Progress progress = ProgressFound();
+        EXPECT_GE(progress.level, saved.level) << fault;
+        EXPECT_GE(progress.coins, saved.coins) << fault;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultySaveTest, testing::Values(Fault::PullsThePlug, Fault::FailsOnce),
+                         testing::PrintToStringParamName());
 
 TEST_F(SaveSafetyTest, ARunKilledAtAnyMomentLosesNothingSavedBeforeIt) {
     std::mt19937 random(12);
