@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -235,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AbsurdSave{"NaNBalance", "1.marrowbysave", Nrbf::Write(SavedCurrency(1, kNaN))},
                     AbsurdSave{"InfiniteBalance", "1.marrowbysave", Nrbf::Write(SavedCurrency(1, kInfinity))},
                     AbsurdSave{"NegativeBalance", "1.marrowbysave", Nrbf::Write(SavedCurrency(1, -1e300))},
+                    AbsurdSave{"CountsAtTheEndsOfInt", "settings.json",
+                               R"({"GlobalPlayerPrefsInt_GAME_COUNT": 2147483647,
+                                   "GlobalPlayerPrefsInt_WinLoseRatio": -2147483648})"},
+                    AbsurdSave{"WheelSpunAtTheEndOfTime", "settings.json",
+                               R"({"WOF_LAST_TIME": "9223372036854775807"})"},
+                    AbsurdSave{"NaNDay", "TimeManager_LastDay.marrowbysave", Nrbf::Write(kNaN)},
                     AbsurdSave{"UnknownSkinWorn", "7777.marrowbysave", Nrbf::Write(SavedSkin(7777, true, true))},
                     AbsurdSave{"StarterSkinTakenOff", "101.marrowbysave", Nrbf::Write(SavedSkin(101, true, false))},
                     AbsurdSave{"SkinUnderACurrencysKey", "1.marrowbysave", Nrbf::Write(SavedSkin(1, true, true))}),
