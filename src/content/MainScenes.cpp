@@ -8,6 +8,7 @@
 #include "content/framework/SharedValues.h"
 #include "content/items/Currencies.h"
 #include "content/menus/MenuSettings.h"
+#include "content/progression/ProgressionValues.h"
 #include "content/race/RaceAssets.h"
 #include "content/rewards/RewardPacks.h"
 #include "content/scenes/MainSceneBuilders.h"
@@ -26,6 +27,7 @@ void AuthorSettings() {
     Authored<RaceAssets>();
     Authored<ShopCatalogue>();
     Authored<RewardPacks>();
+    Authored<ProgressionValues>();
 }
 
 void ApplyOptions(const ContentOptions& options) {

@@ -23,20 +23,25 @@ void NicknameManager::StartStep() {
 void NicknameManager::InitListAllNicknames() {
     const NameTables& tables = Nickname::Tables();
     nicknames->value.clear();
+    std::vector<std::string> work;
     if (TXLocalizationManager::isKorean()) {
-        AppendShuffled(tables.customsKOREAN);
+        work = tables.customsKOREAN;
+        AppendShuffled(work);
     } else if (TXLocalizationManager::isJapanese()) {
-        AppendShuffled(tables.customs1Japanese);
+        work = tables.customs1Japanese;
+        AppendShuffled(work);
     } else {
-        AppendShuffled(tables.customs1);
-        AppendShuffled(tables.customs1);
-        AppendShuffled(tables.names);
+        work = tables.customs1;
+        AppendShuffled(work);
+        AppendShuffled(work);  // the first pass's order, shuffled again
+        work = tables.names;
+        AppendShuffled(work);
     }
 }
 
-void NicknameManager::AppendShuffled(std::vector<std::string> table) {
-    TXRandom::Shuffle(table);
-    nicknames->value.insert(nicknames->value.end(), table.begin(), table.end());
+void NicknameManager::AppendShuffled(std::vector<std::string>& work) {
+    TXRandom::Shuffle(work);
+    nicknames->value.insert(nicknames->value.end(), work.begin(), work.end());
 }
 
 }  // namespace Zelmor

@@ -15,7 +15,7 @@ public:
 
 private:
     void InitListAllNicknames();
-    void AppendShuffled(std::vector<std::string> table);
+    void AppendShuffled(std::vector<std::string>& work);
 };
 
 }  // namespace Zelmor

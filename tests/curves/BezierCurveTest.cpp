@@ -31,6 +31,23 @@ TEST_F(BezierCurveTest, SamplesByArcLengthAcrossItsNodes) {
     EXPECT_THAT(PlacesOf(curve->CurveExtract(1, false)), AreNear({0, 1, 2, 2.5F, 3.5F, 4.5F}));
 }
 
+TEST(BezierGeometryTest, AnswersTheSmallQuestionsOfTheClosestPoint) {
+    EXPECT_THAT(BezierCurve::GetNormal(kZero, kUp, kForward), IsNear(kRight));
+    EXPECT_THAT(BezierCurve::GetNormal(kZero, kForward, kForward * 2.0F), IsNear(kZero));
+    for (const auto& [a, along] : {std::pair{Vector3(0, 0, 1), 0.25F}, {Vector3(0, 0, -1), -0.25F}, {kZero, 0.0F}}) {
+        EXPECT_FLOAT_EQ(BezierCurve::GetPercentageAlong(a, kZero, Vector3(0, 0, 4)), along);
+    }
+    EXPECT_EQ(BezierCurve::GetPercentageAlong(kForward, kZero, kZero), 0);
+    EXPECT_THAT(BezierCurve::GetPoint({3, 2, 5}, kZero, kForward), IsNear({0, 0, 5}));
+    EXPECT_THAT(BezierCurve::GetPoint({3, 2, 5}, kRight, kRight), IsNear(kRight));
+
+    const CubicBezier arc{kZero, {0, 2, 1}, {3, 2, 4}, {4, 0, 4}};
+    for (const float t : {-0.5F, 0.0F, 0.3F, 1.0F, 1.7F}) {
+        EXPECT_THAT(BezierCurve::FastCubicBezier(arc.p0, arc.p1, arc.p2, arc.p3, t),
+                    IsNear(arc.DeCasteljausAlgorithm(t), 1e-4F));
+    }
+}
+
 TEST_F(BezierCurveTest, SurvivesStepsAndSegmentsOfNoLength) {
     const auto curve = StraightCurve({0, 4});
     for (const std::vector<float>& steps : {std::vector<float>{}, {0}, {-1}, {1, -1}}) {

@@ -66,6 +66,21 @@ TEST_F(TreadmillTest, AWaveRipplesPartsInPlace) {
     EXPECT_THAT(part.Position(), IsNear(rest - kUp, 0.02F));
 }
 
+TEST_F(TreadmillTest, AScaledBeltKeepsItsWaveInStepWithTheTrack) {
+    const auto onScaledBelt = [](bool isWaving) {
+        return Belt([=](Treadmill& it) {
+            it.Owner().SetLocalScale(2);
+            it.bezierCurve->Owner().SetEulerAngles({0, 90, 0});
+            it.doWaveAnimation = isWaving;
+            it.waveLength = 45;  // a quarter turn at the second part, four units along
+            it.waveSpeed = 0;
+        });
+    };
+    const Vector3 rest = onScaledBelt(false)->treadmillPartsList()[1]->Owner().Position();
+    const Vector3 waved = onScaledBelt(true)->treadmillPartsList()[1]->Owner().Position();
+    EXPECT_THAT(waved, IsNear(rest - kUp * 2.0F, 0.02F));
+}
+
 TEST_F(TreadmillTest, ARowThatCannotAdvanceHasNoParts) {
     for (const float gap : {-1.0F, -5.0F}) {
         const auto belt = Belt([=](Treadmill& it) {

@@ -26,7 +26,10 @@ TEST_F(BootTest, AFreshInstallPassesItsScenesBehindTheLogoAndReportsItsFirstLeve
     std::vector<int> scenes{Scenes::ActiveIndex()};
     Scenes::Loaded().Add([&scenes](int scene) { scenes.push_back(scene); });
     const auto logoIsGone = [] { return !World::FindObject("Logo"); };
+    driver->WaitUntil(TXQuennet::isInit, 10);
+    EXPECT_TRUE(World::FindObject("Interface Cover")) << "behind the loading canvas while the wrapper starts";
     driver->WaitUntil(logoIsGone, 20);
+    EXPECT_FALSE(World::FindObject("Interface Cover"));
     EXPECT_THAT(scenes, testing::Contains(BuildScene::kInterface));
     Do("until ready");
     EXPECT_THAT(scenes, ElementsAre(0, 1, 2, 4, 3));

@@ -10,6 +10,7 @@
 #include "tools/testapp/ButtonEventHandler.h"
 #include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
+#include "ui/IMenuManager.h"
 
 namespace Zelmor {
 namespace {
@@ -67,6 +68,19 @@ TEST_F(TestAppTest, ARunOfTapsUnlocksTheEntryForGoodButAPauseStartsTheCountAgain
     EXPECT_TRUE(Offers("Test App"));
 }
 
+TEST_F(TestAppTest, EachHourAddedIsPaidAsOfflineEarningsAtTheNextLaunch) {
+    Launch("--level 3 --coins 40 --now 2026-03-10T18:00:00");
+    Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1");
+    OpenTestApp();
+    for (int hour = 0; hour < 3; ++hour) Do("tap Add Hour; wait 0.3");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-10T18:05:00");
+    Do("until ready; wait 1");
+    Do("tap OfflineClaim; wait 3");
+    EXPECT_EQ(State()["coins"], 3) << "three hours at a coin an hour, the upgrade having taken all 40 coins";
+}
+
 TEST_F(TestAppTest, TheLevelJumpEndsTheRaceAndBuildsTheChosenLevel) {
     OpenTestApp();
     for (const char* step : {"Next", "Next", "Next", "Previous"}) Do(fmt::format("tap {} Level; wait 0.3", step));
@@ -117,6 +131,18 @@ TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
     Do("tap Reset; wait 0.1");
     EXPECT_NEAR(glm::distance(Rig()->LocalScale(), scale), 0, 1e-4F);
     EXPECT_NEAR(World::FindFirst<MainCameraParent>()->mainCamera->fieldOfView, view, 1e-3F);
+}
+
+TEST_F(TestAppTest, TheHideButtonTakesTheInterfaceAwayAndBringsItBack) {
+    const Ref<SceneObject> camera =
+        World::FindFirst<MenuManager>()->Owner().GetComponentInChildren<Camera>(Search::IncludeInactive)->Owner();
+    OpenTestApp();
+    Do("tap Hide Interface");
+    EXPECT_FALSE(camera->IsActiveSelf());
+    Do("tap Close; tap Test App; wait 0.1");
+    EXPECT_FALSE(camera->IsActiveSelf()) << "opening the overlay again leaves the interface hidden";
+    Do("tap Hide Interface");
+    EXPECT_TRUE(camera->IsActiveSelf());
 }
 
 TEST_F(TestAppTest, AFlagSwitchedInTheListActsOnTheNextLevel) {

@@ -34,11 +34,14 @@ protected:
         return "";
     }
 
-    /// The names of the analytics events since the last call, without those of the race.
+    /// The names of the analytics events since the last call, without those of the race and of the upgrade buttons
+    /// that the start screen offers beside the shop.
     std::vector<std::string> Analytics() {
         shopEvents = Events("analytics");
-        std::erase_if(shopEvents,
-                      [](const Json& event) { return event["name"].get<std::string>().starts_with("game_"); });
+        std::erase_if(shopEvents, [](const Json& event) {
+            return event["name"].get<std::string>().starts_with("game_") ||
+                   event["props"].value("rv_type", "").starts_with("Incremental");
+        });
         std::vector<std::string> names;
         for (const Json& event : shopEvents) names.push_back(event["name"]);
         return names;

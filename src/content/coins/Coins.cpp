@@ -15,6 +15,7 @@
 #include "framework/feedback/HapticHelper.h"
 #include "framework/utilities/Layers.h"
 #include "items/currencies/CurrencyCounter.h"
+#include "race/components/CanvasHelpers.h"
 #include "rewards/coins/RewardManager.h"
 #include "rewards/coins/UICollectRewardContainer.h"
 #include "ui/coins/CoinUI.h"
@@ -105,8 +106,10 @@ void AddChoices(const Ref<UICollectRewardContainer>& popup, Kit::Parent body) {
         .button->onClick.Add(popup, &UICollectRewardContainer::OnClickedClaim);
 
     popup->noThanksBtn = Kit::AddGroup(body, "Refusal", Anchor::Center(0, -650).Sized(560, Theme::kSmallestTarget));
-    Kit::AddTextButton(popup->noThanksBtn->Owner(), "NoThanks", "No thanks", Anchor::Fill())
-        .button->onClick.Add(popup, &UICollectRewardContainer::OnClickedNoThanks);
+    const Kit::ButtonParts refusal =
+        Kit::AddTextButton(popup->noThanksBtn->Owner(), "NoThanks", "No thanks", Anchor::Fill());
+    refusal.button->onClick.Add(popup, &UICollectRewardContainer::OnClickedNoThanks);
+    refusal.object->AddComponent<ButtonNoThanksVisibility>()->text = refusal.label;
 }
 
 }  // namespace
@@ -148,7 +151,7 @@ Ref<UICollectRewardContainer> AddClaimPopup(Kit::Parent parent, std::string name
 
     const auto body = AddPanelBody(*popup);
     AddPrize(*popup, body);
-    AddChoices(popup, body);
+    AddChoices(popup, Kit::AddNode(body, "Buttons"));
     object->SetActive(false);
     return popup;
 }

@@ -55,6 +55,7 @@ Ref<UIConfettis> AddInterfaceConfetti(const Ref<SceneObject>& parent, const Ref<
     const auto object = SceneObject::Create("Confetti", parent);
     object->SetLayer(Layers::UI);
     const auto confetti = object->AddComponent<UIConfettis>();
+    object->AddComponent<Confettis>();
     confetti->uiCam = camera;
     confetti->spawnLeftRight = true;
     for (const Color& color : kConfettiColors) {

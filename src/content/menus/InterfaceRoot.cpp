@@ -13,8 +13,10 @@
 #include "content/menus/Screens.h"
 #include "content/menus/SettingsGear.h"
 #include "content/menus/StartButton.h"
+#include "content/progression/Progression.h"
 #include "content/testapp/TestApp.h"
 #include "engine/render/Camera.h"
+#include "ui/panels/PanelElements.h"
 #include "ui/panels/UIPanelGameOver.h"
 #include "ui/panels/UIPanelInGame.h"
 #include "ui/panels/UIPanelSuccess.h"
@@ -54,6 +56,8 @@ void AddRaceScreen(IMenuManager& menu) {
     menu.textComboCount =
         Kit::AddLabel(canvas, "Congrats", {.anchor = Anchor::At(0.5F, 0.7F).Sized(800, 170), .size = Theme::kHugeText});
     menu.textComboCount->style.upperCase = true;
+    menu._savePositionAwakeAndResetOnEnableList.push_back(
+        menu.textComboCount->Owner().AddComponent<SavePositionAwakeAndResetOnEnable>());
 }
 
 }  // namespace
@@ -75,6 +79,8 @@ Ref<IMenuManager> AddInterfaceRoot() {
     const Ref levelEnd = AddScreen(root, "Level End", ScreenOrder::kLevelEnd)->Owner();
     menu->uiPanelSuccess = AddSuccessPanel(levelEnd);
     menu->uiPanelGameOver = AddGameOverPanel(levelEnd);
+    AddSkinOffer(root);
+    AddTimedEvents(root);
     menu->_continueScreen = menu->uiPanelGameOver->continueScreen;
     return menu;
 }

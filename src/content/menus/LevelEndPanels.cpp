@@ -11,6 +11,7 @@
 #include "content/menus/Ribbon.h"
 #include "content/menus/Screens.h"
 #include "content/menus/TutorialHints.h"
+#include "content/progression/Progression.h"
 #include "engine/canvas/text/Emoji.h"
 #include "ui/buttons/ButtonAnimations.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -86,6 +87,7 @@ void AddClaimPopups(const Ref<UIPanelSuccess>& panel, Kit::Parent body) {
     choice->panel = panel;
     choice->DefaultContainer = AddClaimPopup(body, "Claim Popup");
     choice->ABTestContainer = AddClaimPopup(body, "Claim Popup With Skin");
+    AddSkinProgressionBar(choice->ABTestContainer);
     panel->panelParent->SetSiblingIndex(body->ChildCount());
 }
 
@@ -115,6 +117,7 @@ Ref<UIPanelGameOver> AddGameOverPanel(Kit::Parent canvas) {
     const auto skip = Kit::AddButton(body, "Skip", {"SKIP LEVEL", skipPlace});
     skip.button->onClick.Add(channels.skipClicked, &TXGameEvent::Raise);
     panel->buttonSkipLevelWithoutRV = skip.object;
+    panel->buttonSkipLevelWithRV = AddSkipForVideo(body, skipPlace, channels.skipClicked);
 
     panel->tutoGameOver = AddInstruction(body, "Reason", Anchor::At(0.5F, 0.57F).Moved(0, -250).Sized(480, 110));
     panel->tutoGameOver->showTuto = Authored<MenuValues>().showGameOverReason;

@@ -1,6 +1,7 @@
 #include "content/menus/Splash.h"
 
 #include "content/Authored.h"
+#include "content/Listen.h"
 #include "content/art/Logo.h"
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
@@ -8,6 +9,7 @@
 #include "content/menus/MenuChannels.h"
 #include "content/scenes/SortingOrders.h"
 #include "engine/scene/Resources.h"
+#include "race/components/CanvasHelpers.h"
 #include "ui/panels/UILoadingPage.h"
 
 namespace Zelmor {
@@ -52,6 +54,17 @@ Ref<SceneObject> AddSplashCanvas() {
 
 void AddLoadingCanvas() {
     Instantiate(Authored<LoadingCanvas>().original);
+}
+
+void AddInterfaceCover() {
+    if (!Authored<SharedValues>().useLoadingPage->value) return;  // nothing would take it away
+    const Ref<SceneObject> cover =
+        Kit::AddCanvas({}, "Interface Cover", {.sortingOrder = SortingOrders::kInterfaceCover})->Owner();
+    Kit::AddImage(cover, "Background", nullptr, kSplashSky);
+    cover->AddComponent<CanvasGroup>();
+    const auto fix = cover->AddComponent<CanvasFixBlueBackgroundShopAtRun>();
+    Listen(cover, Authored<MenuChannels>().loadingPageStartAnim)
+        .Add(fix, &CanvasFixBlueBackgroundShopAtRun::OnUILoadingAnimStart);
 }
 
 }  // namespace Zelmor

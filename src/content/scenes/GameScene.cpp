@@ -1,5 +1,6 @@
 #include "content/framework/GameFlow.h"
 #include "content/names/Names.h"
+#include "content/progression/Progression.h"
 #include "content/race/RaceScene.h"
 #include "content/rewards/RewardModules.h"
 #include "content/scenes/MainSceneBuilders.h"
@@ -10,6 +11,7 @@ void BuildGameScene() {
     AddStreak();
     AddRace();
     AddLevelRewards();
+    AddProgression();
     AddRacerLabels();
 }
 

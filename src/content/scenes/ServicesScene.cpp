@@ -1,4 +1,5 @@
 #include "content/framework/BootObjects.h"
+#include "content/menus/Splash.h"
 #include "content/scenes/MainSceneBuilders.h"
 #include "content/track/Track.h"
 
@@ -7,6 +8,7 @@ namespace Zelmor {
 void BuildServicesScene() {
     AddSdkWrapper();
     AddPoolManager();
+    AddInterfaceCover();
 }
 
 }  // namespace Zelmor

@@ -5,6 +5,7 @@ namespace Zelmor::SortingOrders {
 
 inline constexpr int kNetworkMessage = 800;
 inline constexpr int kFade = 900;
+inline constexpr int kInterfaceCover = 905;
 inline constexpr int kSplash = 910;
 
 }  // namespace Zelmor::SortingOrders

@@ -11,6 +11,7 @@
 #include "framework/storage/SavedRecords.h"
 #include "framework/utilities/Layers.h"
 #include "items/AssetSearch.h"
+#include "race/components/ModelHelpers.h"
 
 namespace Zelmor {
 namespace {
@@ -56,6 +57,7 @@ private:
         skin->skin = SceneObject::CreateTemplate(name + " Model");
         skin->skin->SetLayer(Layers::UI);
         BuildFigure(skin->skin, look);
+        skin->skin->AddComponent<SkinScale>();
         skin->icon = PaintIcon(skin->skin);
         skin->iconScale = 1;
         skin->questionMark = EmojiSprite("❔");

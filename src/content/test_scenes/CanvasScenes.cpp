@@ -8,6 +8,9 @@
 #include "content/kit/Inputs.h"
 #include "engine/canvas/GraphicEffects.h"
 #include "engine/canvas/text/Emoji.h"
+#include "shop/cells/DynamicGridLayoutGroup.h"
+#include "ui/gear/GridTopLeftElement.h"
+#include "ui/gear/GridTopLeftSetCanvasOrder.h"
 
 namespace Zelmor {
 namespace {
@@ -42,7 +45,12 @@ void AddControls(Kit::Parent card, const Ref<Text>& status) {
 
 void AddIconGrid(Kit::Parent parent, const Anchor& anchor) {
     const Kit::IconSprites& icons = Kit::Icons();
-    const Ref grid = Kit::AddGrid(parent, "Icons", anchor, 7, {104, 104}, 10)->Owner();
+    const Ref<GridLayoutGroup> layout = Kit::AddGrid(parent, "Icons", anchor, 7, {104, 104}, 10);
+    const Ref<SceneObject> grid = layout->Owner();
+    const auto sizer = grid->AddComponent<DynamicGridLayoutGroup>();  // the cells share out the well
+    sizer->gridLayoutGroup = layout;
+    sizer->line = 3;
+    sizer->column = 7;
     for (const SpritePtr& icon :
          {icons.coin,       icons.star,       icons.video,     icons.play,  icons.retry, icons.close,
           icons.check,      icons.plus,       icons.left,      icons.right, icons.up,    icons.gear,
@@ -52,9 +60,31 @@ void AddIconGrid(Kit::Parent parent, const Anchor& anchor) {
     }
 }
 
+/// The gear that looks for the buttons of its column each time that it folds, so that a hidden one leaves no gap.
+void AddFoldingGear(Kit::Parent screen) {
+    constexpr float kSize = 140;
+    const Kit::IconSprites& icons = Kit::Icons();
+    const auto gear = Kit::AddNode(screen, "Gear")->AddComponent<Internal::GridTopLeftSetCanvasOrder>();
+    gear->openValue = Theme::kGap;
+    gear->closeValue = -kSize;
+    gear->grid = Kit::AddGrid(gear->Owner(), "Column", Anchor::TopLeft(110, 110 + kSize + Theme::kGap).Sized(kSize), 1,
+                              Vector2(kSize));
+    gear->grid->SetChildAlignment({0.5F, 1});
+    for (const auto& [name, icon] : {std::pair("Sound", icons.soundOn), std::pair("Vibration", icons.phone)}) {
+        const Ref<SceneObject> entry =
+            Kit::AddRoundButton(gear->grid->Owner(), name, {.anchor = Anchor::Center().Sized(kSize), .icon = icon})
+                .object;
+        entry->AddComponent<GridTopLeftElement>()->canvasGroup = entry->AddComponent<CanvasGroup>();
+    }
+    const auto button =
+        Kit::AddRoundButton(gear->Owner(), "Settings", {.anchor = Anchor::TopLeft(110, 110), .icon = icons.gear});
+    button.button->onClick.Add(gear, &Internal::GridTopLeftSetCanvasOrder::OnClicked);
+    gear->imageEngrenage = button.icon;
+}
+
 void AddKitHeader(Kit::Parent screen) {
     const Kit::IconSprites& icons = Kit::Icons();
-    Kit::AddRoundButton(screen, "Settings", {.anchor = Anchor::TopLeft(110, 110), .icon = icons.gear});
+    AddFoldingGear(screen);
     Kit::AddBadge(
         Kit::AddRoundButton(screen, "Shop", {"SHOP", Anchor::TopLeft(290, 110), Theme::kAccent, EmojiSprite("👕")})
             .object);

@@ -1,14 +1,25 @@
 #include "content/test_scenes/PublisherScene.h"
 
 #include "content/kit/Buttons.h"
+#include "content/kit/Indicators.h"
 #include "publisher/Publisher.h"
+#include "race/components/CanvasHelpers.h"
 
 namespace Zelmor {
 namespace {
 
+Kit::ButtonParts AddButton(Kit::Parent screen, const std::string& label, float height) {
+    return Kit::AddButton(screen, label, {.label = label, .anchor = Anchor::At(0.5F, height).Sized(720, 160)});
+}
+
 Event<>& AddChoice(Kit::Parent screen, const std::string& label, float height) {
-    return Kit::AddButton(screen, label, {.label = label, .anchor = Anchor::At(0.5F, height).Sized(720, 160)})
-        .button->onClick;
+    return AddButton(screen, label, height).button->onClick;
+}
+
+/// A dot on the button while there is a video to watch.
+void AddVideoDot(const Ref<SceneObject>& button) {
+    const auto refresher = button->AddComponent<RVRoutineRefresher>();
+    refresher->RVDock = Kit::AddBadge(button).object;
 }
 
 Publisher::ResultCallback ShowingResult(const Ref<Text>& label, std::string_view yes, std::string_view no) {
@@ -26,9 +37,10 @@ void BuildPublisherScene() {
         Publisher::TrackCustomEvent("test_event");
         result->SetText("Event sent");
     });
-    AddChoice(screen, "Video", 0.57F).Add([result] {
-        Publisher::ShowRewardedVideo(ShowingResult(result, "Watched", "Not watched"), "Test");
-    });
+    const Kit::ButtonParts video = AddButton(screen, "Video", 0.57F);
+    video.button->onClick.Add(
+        [result] { Publisher::ShowRewardedVideo(ShowingResult(result, "Watched", "Not watched"), "Test"); });
+    AddVideoDot(video.object);
     AddChoice(screen, "Interstitial", 0.44F).Add([result] {
         Publisher::ShowInterstitial(ShowingResult(result, "Shown", "Not shown"), true);
     });

@@ -4,6 +4,7 @@
 #include "content/racers/figure/FigureMeshes.h"
 #include "content/racers/figure/RacerFigure.h"
 #include "content/test_scenes/Scenery.h"
+#include "content/track/Props.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/geometry/Primitives.h"
@@ -14,6 +15,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "framework/utilities/Layers.h"
 #include "framework/utilities/SUtil.h"
+#include "race/components/ModelHelpers.h"
+#include "race/hazards/Coin.h"
 #include "tools/modes/CorvathPlayer.h"
 
 namespace Zelmor {
@@ -72,9 +75,13 @@ Ref<Corvath::Player> AddRunner() {
     runner->animationManager = animations;
     runner->body = object->AddComponent<Rigidbody>();
     runner->col = object->CreateChild("Body")->AddComponent<CapsuleCollider>(0.5F, 2.0F, kUp);
+    const Ref<SceneObject> reach = object->CreateChild("Reach");
+    reach->SetLayer(Layers::Player);  // as a racer's body, which tokens answer to
+    reach->AddComponent<CapsuleCollider>(0.5F, 2.0F, kUp)->SetTrigger(true);
     runner->radiusColExplosion = 8;
     runner->powerColExplosion = 3;
     AddRagdoll(*runner);
+    object->AddComponent<NormalizeMass>();  // the light limbs would stretch away from the heavy hips
     for (const char* hand : {"LeftHand", "RightHand"}) {
         runner->trails.emplace_back(object->Find(hand)->AddComponent<TrailRenderer>())->width = 0.25F;
     }
@@ -90,6 +97,22 @@ void AddCrates() {
         crate->SetLayer(Layers::Ground);
         crate->AddComponent<BoxCollider>(Vector3(0.8F));
         crate->AddComponent<Rigidbody>();
+    }
+}
+
+/// Tokens on the runner's lap, which go as it sprints through them.
+void AddTokens() {
+    constexpr int kTokens = 8;
+    for (int index = 0; index < kTokens; ++index) {
+        const float angle = 360.0F * (static_cast<float>(index) + 0.5F) / kTokens;
+        const auto token = SceneObject::Create("Token");
+        token->SetPosition(Euler(0, angle, 0) * kForward * kLapRadius + kUp);
+        token->SetLayer(Layers::Bonus);
+        token->AddComponent<SphereCollider>(0.4F)->SetTrigger(true);
+        const Ref<SceneObject> model = AddCoinModel(*token);
+        model->SetLocalScale(0.6F);
+        token->AddComponent<Coin>()->tween =
+            Tween::LocalRotate(model, {0, 360, 0}, 1.5F, Turn::Beyond360).Ease(Easing::Linear).Loops(Tween::kEndless);
     }
 }
 
@@ -167,6 +190,7 @@ void BuildRagdollScene() {
     AddView({0, 5.5F, -11}, {0, -0.6F, -1});
     AddStage(6, 6);
     AddCrates();
+    AddTokens();
     const Ref<Corvath::Player> runner = AddRunner();
     const auto director = SceneObject::Create("Director")->AddComponent<Director>(runner);
 

@@ -13,6 +13,7 @@
 #include "content/test_scenes/MeshScenes.h"
 #include "content/test_scenes/ModeScenes.h"
 #include "content/test_scenes/ProgressScene.h"
+#include "content/test_scenes/ProgressionScene.h"
 #include "content/test_scenes/PublisherScene.h"
 #include "content/test_scenes/RacePartsScene.h"
 #include "content/test_scenes/RagdollScene.h"
@@ -20,6 +21,7 @@
 #include "content/test_scenes/SoundsScene.h"
 #include "content/test_scenes/TimersScene.h"
 #include "content/test_scenes/ToolScenes.h"
+#include "content/test_scenes/WardrobeScene.h"
 #include "content/test_scenes/WidgetsScene.h"
 #include "content/test_scenes/WorldMapScene.h"
 #include "engine/core/Errors.h"
@@ -56,6 +58,8 @@ std::vector<TestScene> TestScenes() {
     scenes.push_back({"sounds", BuildSoundsScene, Opens::AfterBoot});
     scenes.push_back({"device", BuildDeviceScene, Opens::AfterBoot});
     scenes.push_back({"progress", BuildProgressScene, Opens::AfterBoot});
+    scenes.push_back({"wardrobe", BuildWardrobeScene, Opens::AfterBoot});
+    scenes.push_back({"progression", BuildProgressionScene, Opens::AfterBoot});
     std::ranges::sort(scenes, {}, &TestScene::name);
     return scenes;
 }

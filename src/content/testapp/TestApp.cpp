@@ -1,5 +1,7 @@
 #include "content/testapp/TestApp.h"
 
+#include <array>
+
 #include "content/Authored.h"
 #include "content/Listen.h"
 #include "content/framework/FlowChannels.h"
@@ -44,13 +46,17 @@ void Caption(Kit::Parent parent, std::string name, std::string text, float x, in
 }
 
 Kit::ButtonParts Button(Kit::Parent parent, std::string name, std::string label, int row, float x,
-                        Color color = Theme::kPlain) {
+                        Color color = Theme::kPlain, float width = kWide) {
     return Kit::AddButton(parent, std::move(name),
                           {.label = std::move(label),
-                           .anchor = Row(row, x).Sized(kWide, kTall),
+                           .anchor = Row(row, x).Sized(width, kTall),
                            .color = color,
-                           .textSize = Theme::kBodyText});
+                           .textSize = width < kWide ? Theme::kSmallText : Theme::kBodyText});
 }
+
+/// The x of each of four narrower buttons in a row.
+constexpr std::array<float, 4> kQuarters{-372, -124, 124, 372};
+constexpr float kQuarterWide = 236;
 
 template <class Handler>
 Ref<Toggle> Switch(Kit::Parent parent, const Ref<CreativeTestCanvas>& overlay, std::string name, int row, float x,
@@ -126,9 +132,12 @@ void Overlay::AddShortcuts() const {
         .button->onClick.Add(overlay, &CreativeTestCanvas::OnLockAllSkinsClicked);
     Button(card, "All Tests On", "ALL A/B ON", 2, 340, Theme::kVideo)
         .button->onClick.Add(overlay, &CreativeTestCanvas::ActiavteAllABTests);
-    Button(card, "Hide Interface", "HIDE UI", 3, -340)
+    Button(card, "Hide Interface", "HIDE UI", 3, kQuarters[0], Theme::kPlain, kQuarterWide)
         .button->onClick.Add(overlay, &CreativeTestCanvas::OnClickedButtonHideUI);
-    Button(card, "Reset", "RESET", 3, 0).button->onClick.Add(overlay, &CreativeTestCanvas::Reset);
+    Button(card, "Reset", "RESET", 3, kQuarters[1], Theme::kPlain, kQuarterWide)
+        .button->onClick.Add(overlay, &CreativeTestCanvas::Reset);
+    Button(card, "Add Hour", "+1 HOUR", 3, kQuarters[2], Theme::kPlain, kQuarterWide)
+        .button->onClick.Add(overlay, &CreativeTestCanvas::OnClickedAdd1Hour);
 }
 
 void Overlay::AddTrackingSwitches() const {
@@ -181,6 +190,9 @@ struct FlagRow {
         row->toggle = Kit::AddToggle(row->Owner(), "Switch", Anchor::Right(120).Sized(190, 110));
         row->text = Kit::AddLabel(row->Owner(), "Name",
                                   {"", Anchor::Left(330).Sized(600, 110), Theme::kSmallText, kWhite, TextAlign::Left});
+        // The row paints the name pure blue or pure green: a thin outline keeps the blue letters apart.
+        row->text->style.outlineWidth = 0.04F;
+        row->text->style.outlineDrop = 0;
     }
 
     Ref<ButtonSOCreativeTestApp> row =
@@ -199,11 +211,12 @@ void Overlay::AddFlagList() const {
     list->buttonSoTemplate = Authored<FlagRow>().row;
     const Ref<SceneObject> page = flagPage;
     list->container = Kit::AddScrollList(page, "Flags", Anchor::Fill(10)).content;
-    Button(card, "Flags", "FLAGS", 3, 340, Theme::kVideo).button->onClick.Add([list, page, other = colourPage] {
-        list->OnClicked();
-        page->SetActive(list->isOpen);
-        if (list->isOpen) other->SetActive(false);
-    });
+    Button(card, "Flags", "FLAGS", 3, kQuarters[3], Theme::kVideo, kQuarterWide)
+        .button->onClick.Add([list, page, other = colourPage] {
+            list->OnClicked();
+            page->SetActive(list->isOpen);
+            if (list->isOpen) other->SetActive(false);
+        });
 }
 
 /// The colours that a recording may ask for; a swatch beside each shows what was typed.

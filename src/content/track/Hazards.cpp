@@ -10,6 +10,7 @@
 #include "race/hazards/ChangeCenterOfMass.h"
 #include "race/hazards/Obstacle.h"
 #include "race/props/DangerActivation.h"
+#include "race/props/Respawner.h"
 #include "race/props/RigidbodyActivation.h"
 #include "race/track/ForceOpponentJump.h"
 #include "race/track/ObjectSplineSettings.h"
@@ -80,11 +81,23 @@ Ref<SceneObject> AddOpponentJump(const PropSite& site, Span span) {
     return zone;
 }
 
+/// Kills a racer that drops into the span, before it falls out of sight. Its top stays below where a landing racer
+/// dips.
+void AddKillZone(const PropSite& site, Span span) {
+    constexpr float kTop = -0.8F;
+    constexpr float kDepth = 6;
+    const auto zone = site.AddInLane("Kill Zone", span.from + span.Length() / 2);
+    zone->SetLayer(Layers::Respawner);
+    zone->AddComponent<BoxCollider>(Vector3(1.2F, kDepth, span.Length()), kUp * (kTop - kDepth / 2))->SetTrigger(true);
+    zone->AddComponent<Respawner>();
+}
+
 }  // namespace
 
 void AddGap(const PropSite& site) {
     AddTrimming(site.portion, site.course, site.At(), Authored<HazardArt>().stripes);
     AddOpponentJump(site, site.Extent());
+    AddKillZone(site, site.Extent());
 }
 
 void AddSpikes(const PropSite& site) {

@@ -8,6 +8,7 @@
 #include "race/props/DiamondContainer.h"
 #include "race/props/Jetpack.h"
 #include "race/props/NewCoin3D.h"
+#include "ui/coins/Pickable.h"
 
 namespace Zelmor {
 namespace {
@@ -91,6 +92,7 @@ void AddCoins(const PropSite& site) {
 void AddDiamond(const PropSite& site) {
     const auto place = site.AddForPlayer("Diamond", site.At());
     const auto diamond = place->CreateChild("Container")->AddComponent<DiamondContainer>();
+    diamond->Owner().AddComponent<Diamond>();
     diamond->parent = place->CreateChild("Rest", kUp * kCoinHeight);
     diamond->t = AddModel(diamond->Owner(), "Gem", Authored<PickupArt>().gem);
     diamond->col = AddZone(diamond->Owner(), {0.5F, 1.4F, 0.6F});

@@ -4,6 +4,7 @@
 
 #include "curves/bezier/ClosestPoint.h"
 #include "curves/bezier/CurveSampler.h"
+#include "curves/bezier/VectorUtil.h"
 
 namespace Zelmor {
 namespace {
@@ -173,6 +174,26 @@ std::optional<BezierPoint> BezierCurve::GetClosestBezierPoint(Vector3 position) 
     point.prevPointIndex = place.previous;
     point.nextPointIndex = place.next;
     return point;
+}
+
+Vector3 BezierCurve::GetNormal(Vector3 a, Vector3 b, Vector3 c) {
+    return Normalized(glm::cross(b - a, c - a));
+}
+
+float BezierCurve::GetPercentageAlong(Vector3 a, Vector3 b, Vector3 c) {
+    const float span = glm::length(b - c);
+    if (span == 0) return 0;
+    const float share = glm::length(b - a) / span;
+    return glm::dot(b - a, b - c) < 0 ? -share : share;
+}
+
+Vector3 BezierCurve::GetPoint(Vector3 p, Vector3 a, Vector3 b) {
+    return VectorUtil::ProjectPoint(p, a, b);
+}
+
+Vector3 BezierCurve::FastCubicBezier(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
+    const float u = 1 - t;
+    return (p0 * u + 3.0F * p1 * t) * u * u + (3.0F * p2 * u + p3 * t) * t * t;
 }
 
 }  // namespace Zelmor

@@ -60,6 +60,15 @@ public:
     /// Empty when the curve has no sample.
     std::optional<BezierPoint> GetClosestBezierPoint(Vector3 position);
 
+    /// The unit normal of the triangle, by the left-hand rule; zero for one without area.
+    static Vector3 GetNormal(Vector3 a, Vector3 b, Vector3 c);
+    /// How far `b` lies from `a` in lengths of `b` to `c`; negative when `a` lies beyond `b`, seen from `c`.
+    static float GetPercentageAlong(Vector3 a, Vector3 b, Vector3 c);
+    /// The foot of `p` on the endless line through `a` and `b`.
+    static Vector3 GetPoint(Vector3 p, Vector3 a, Vector3 b);
+    /// The same point as `CubicBezier::DeCasteljausAlgorithm`, in fewer operations.
+    static Vector3 FastCubicBezier(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t);
+
     /// Lays copies of `spawnTemplateList` along the curve, in place of the last row.
     void SpawnTemplates();
     void RemoveSpawnTemplates();

@@ -66,7 +66,9 @@ float Treadmill::WaveHeight(float distance) const {
     const float fadeLength = length * waveSmoothRatio;
     const float fromEnd = std::min(distance, length - distance);
     const float fade = fadeLength > 0 ? std::sin(Clamp01(fromEnd / fadeLength) * kPi / 2) : 1;
-    const double phase = std::fmod((distance + wavePos) * waveLength + waveTime * waveSpeed, 360);
+    const float scale = Owner().WorldScale().x;
+    const float along = (distance + wavePos) * waveLength / (scale == 0 ? 1 : scale);  // degrees, in the belt's units
+    const double phase = std::fmod(along + waveTime * waveSpeed, 360);
     return fade * waveAmplitude * std::sin(static_cast<float>(phase) * kDegreesToRadians);
 }
 

@@ -23,7 +23,7 @@ std::optional<DateTime> TimeZone::FromBinary(std::int64_t binary) const {
         if (span.ticks > kTicksCeiling - TimeSpan::kTicksPerDay) span.ticks -= kTicksCeiling;
         span = span + OffsetAt(DateTime() + span);
     }
-    if (span.ticks > DateTime::Max().Ticks()) return {};
+    if (span.ticks < 0 || span.ticks > DateTime::Max().Ticks()) return {};
     return DateTime() + span;
 }
 

@@ -19,7 +19,7 @@ Tween Glide(SceneObject& object, const TXLocalPositions& pose) {
 
 void MainCameraParent::OnGameManagerStarted() {
     IMainCameraParent::OnGameManagerStarted();
-    if (ABTestHandler::instance->FOV_CAM_UP()) mainCamera->fieldOfView *= kWideViewFactor;
+    if (ABTestHandler::instance && ABTestHandler::instance->FOV_CAM_UP()) mainCamera->fieldOfView *= kWideViewFactor;
 }
 
 void MainCameraParent::OnClickedNextButton() {

@@ -3,8 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/services/AdsManager.h"
-#include "framework/services/TXQuennet.h"
+#include "publisher/Publisher.h"
 
 namespace Zelmor {
 
@@ -17,7 +16,7 @@ void CanvasFixBlueBackgroundShopAtRun::OnUILoadingAnimStart() {
 
 Routine RVRoutineRefresher::Refresh() const {
     while (true) {
-        RVDock->SetActive(TXQuennet::adsManager()->IsReadyRewardedVideo());
+        RVDock->SetActive(Publisher::IsRewardedVideoAvailable());
         co_await Seconds(2);
     }
 }

@@ -13,7 +13,7 @@ public:
     void OnUILoadingAnimStart();
 };
 
-/// Shows a dock only while a rewarded video is there to be watched. It looks every two seconds.
+/// Shows a dock only while a rewarded video is there to be watched. It looks every two seconds of game time.
 class RVRoutineRefresher : public Component {
 public:
     Ref<SceneObject> RVDock;

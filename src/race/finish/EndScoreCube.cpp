@@ -26,7 +26,9 @@ void Narrow(SceneObject& object, float factor) {
 
 void EndScoreCube::Init(const MaterialPtr& cubeMaterial, int num, float changeScale) {
     stairNum = num;
-    for (const auto& renderer : renderers) renderer->material = cubeMaterial;
+    if (cubeMaterial) {
+        for (const auto& renderer : renderers) renderer->material = cubeMaterial;
+    }
     for (const auto& label : scoreTexts) {
         label->SetText(fmt::format(R"({} <sprite name="CoinUI">)", scoreMultiplier));
         Narrow(label->Owner(), changeScale);

@@ -77,7 +77,8 @@ void LevelEnd::BuildStairs(const std::vector<int>& multipliers, float scale) {
 
         const auto stair = stairs.emplace_back(object->GetComponentInChildren<EndScoreCube>());
         stair->scoreMultiplier = multipliers[index];
-        stair->Init(cubesMaterials[index % cubesMaterials.size()], index, isWide ? size / scale : 0);
+        const MaterialPtr look = cubesMaterials.empty() ? nullptr : cubesMaterials[index % cubesMaterials.size()];
+        stair->Init(look, index, isWide ? size / scale : 0);
     }
     const Vector3 onward = Normalized(endBezierNode->Position() - startBezierNode->Position());
     levelLimit->SetPosition(instantiated.back()->Position() + onward * kLimitDistance);

@@ -62,7 +62,9 @@ Ladder::Touches Ladder::Probe(float radius) const {
     Touches touches;
     const auto test = [&](Vector3 point) {
         const auto met = Physics::OverlapSphere(point, radius, kTrack);
-        if (!met.empty()) (met.front()->Owner().Layer() == Layers::Danger ? touches.danger : touches.track) = true;
+        const bool isDanger =
+            std::ranges::any_of(met, [](const auto& collider) { return collider->Owner().Layer() == Layers::Danger; });
+        if (!met.empty()) (isDanger ? touches.danger : touches.track) = true;
     };
 
     const auto rungs = Rungs();

@@ -95,6 +95,8 @@ public:
     virtual void Boost(Vector3 forceStart, Vector3 forceEnd, float duration, bool longCongrats);
 
     bool GetIsPlayer() const { return _isPlayer; }
+    /// Up a ladder, in units a second; the speed upgrade raises the player's.
+    float ClimbSpeed() const { return upSpeed; }
     /// From `Init` until `StopPlayer`.
     bool IsActive() const { return isActive; }
     void SetPose(RacerPose pose) const;

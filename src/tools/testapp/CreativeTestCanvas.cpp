@@ -15,6 +15,7 @@
 #include "framework/values/CurrentLevel.h"
 #include "items/skins/SkinManager.h"
 #include "race/GameManager.h"
+#include "rewards/offline/UICollectOfflineEarningsContainer.h"
 #include "shop/Shop.h"
 #include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
@@ -149,6 +150,10 @@ void CreativeTestCanvas::ActiavteAllABTests() {
     if (mainSceneWillBeReloaded) mainSceneWillBeReloaded->Raise();
     Tween::KillAll();
     TXSceneManager::ReLoadScene();
+}
+
+void CreativeTestCanvas::OnClickedAdd1Hour() {
+    UICollectOfflineEarningsContainer::Add1Hour();
 }
 
 void CreativeTestCanvas::OnClickedButtonHideUI() {

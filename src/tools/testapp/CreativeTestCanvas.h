@@ -63,6 +63,8 @@ public:
     /// Every running A/B test on, for this run, and the level at once again.
     void ActiavteAllABTests();
     void OnClickedButtonHideUI();
+    /// The next offline earnings count one hour more.
+    void OnClickedAdd1Hour();
     void Reset();
     void ShowPlayerTrackPoint(bool show);
     void ShowThumbTrackPoint(bool show);

@@ -5,6 +5,7 @@
 #include "framework/ab_tests/ABTestHandler.h"
 #include "rewards/coins/RewardManager.h"
 #include "rewards/coins/UICollectRewardContainer.h"
+#include "rewards/skin_progression/SkinProgressionView.h"
 #include "ui/buttons/FadingButtons.h"
 #include "ui/settings/PanelSettings.h"
 #include "ui/settings/RewardManagerSettings.h"
@@ -53,8 +54,13 @@ bool UIPanelSuccess::HasCoinsToClaim() const {
            rewards.giveCoinsWhenLevelCompleted && RewardManager::CoinsEarned() >= 1;
 }
 
-void UIPanelSuccess::ShowClaimPopup() const {
+void UIPanelSuccess::ShowClaimPopup() {
     uiCollectRewardContainer->Show();
+    if (IS_LEVEL_BONUS()->value) return;
+    if (!std::exchange(skinProgressionSought, true)) {
+        _SkinProgressionView = uiCollectRewardContainer->Owner().GetComponentInChildren<SkinProgressionView>();
+    }
+    if (_SkinProgressionView) _SkinProgressionView->Refresh();
 }
 
 Routine UIPAnelSuccessABTestHelper::ChooseWhenFlagsAreSettled() const {

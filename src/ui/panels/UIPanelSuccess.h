@@ -5,6 +5,7 @@
 namespace Zelmor {
 
 class UIButtonReset;
+class SkinProgressionView;
 class UICollectRewardContainer;
 
 /// After a win, once a scene: the claim popup if coins were earned, or else the next-level button.
@@ -25,9 +26,11 @@ public:
 
 private:
     bool HasCoinsToClaim() const;
-    void ShowClaimPopup() const;
+    void ShowClaimPopup();
 
     bool onSuccessAlreadyCalled = false;
+    Ref<SkinProgressionView> _SkinProgressionView;  // on the claim popup, found at its first use
+    bool skinProgressionSought = false;
 };
 
 /// Gives the success panel the claim popup that the A/B flags ask for, and removes the other.

@@ -70,6 +70,16 @@ TEST_F(ScrollRectSwipeTest, APageOutsideTheViewIsClampedAndAnnounced) {
     EXPECT_EQ(pager->content->AnchoredPosition().x, 0);
 }
 
+TEST_F(ScrollRectSwipeTest, AViewThatDoesNotPageSidewaysStillAnnouncesThePageAfterADrag) {
+    pager->horizontal = false;
+    pager->vertical = true;
+    std::vector<int> announced;
+    pager->OnPageChanged.Add([&](int page) { announced.push_back(page); });
+    Drag(-400, 4);
+    EXPECT_THAT(announced, testing::ElementsAre(1));
+    EXPECT_NEAR(pager->content->AnchoredPosition().x, -kPage, 0.1);
+}
+
 TEST_F(ScrollRectSwipeTest, ALockedPagerIgnoresTheWholeDrag) {
     Drag(-400, 4);
     pager->m_Interactable = false;

@@ -1,10 +1,12 @@
 #include "content/Authored.h"
 #include "content/Listen.h"
 #include "content/track/Finish.h"
+#include "engine/render/Renderer.h"
 #include "race/RaceTest.h"
 #include "race/finish/EndScoreCube.h"
 #include "race/finish/LevelEnd.h"
 #include "race/props/PhysicsCoin3D.h"
+#include "race/track/Level.h"
 #include "rewards/coins/RewardManager.h"
 
 namespace Zelmor {
@@ -24,6 +26,18 @@ TEST_F(LevelEndTest, AWinnerWithoutPlanksIsPaidByTheLowestStair) {
     Enter("empty_4");
     EXPECT_EQ(Do("race idle")["phase"], "won");
     EXPECT_EQ(RewardManager::CoinsEarned(), 1);
+}
+
+TEST_F(LevelEndTest, StairsWithoutMaterialsKeepTheirOwnLook) {
+    Enter("planks_6");
+    LevelEnd& end = *World::FindFirst<LevelEnd>();
+    end.cubesMaterials.clear();
+    end.Init(*Race().PlayerLevel(), 1, true);
+    ASSERT_FALSE(end.endScoreCubeList().empty());
+    const MaterialPtr own = end.scoreCubeTemplate->GetComponentInChildren<Renderer>()->material;
+    for (const auto& stair : end.endScoreCubeList()) {
+        for (const auto& renderer : stair->renderers) EXPECT_EQ(renderer->material, own);
+    }
 }
 
 TEST_F(LevelEndTest, OneStairPaysAndTheTopOneOpensItsChest) {

@@ -1,9 +1,11 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/GlobalVariables.h"
 #include "race/RaceTest.h"
 #include "race/planks/Plank.h"
 #include "race/planks/Stick.h"
 #include "rewards/quests/QuestsManager.h"
+#include "support/EngineTest.h"
 
 namespace Zelmor {
 namespace {
@@ -38,6 +40,22 @@ TEST(StickTest, ALongerLadderTakesLongerToFall) {
         EXPECT_FLOAT_EQ(Stick::FallDuration(fall.rungs, false), fall.seconds);
         EXPECT_FLOAT_EQ(Stick::FallDuration(fall.rungs, true), fall.whenQuick);
     }
+}
+
+using LadderProbeTest = EngineTest;
+
+TEST_F(LadderProbeTest, ALadderThatTouchesDangerAmongOtherThingsCrumbles) {
+    const Ladder ladder = Ladder::Create(nullptr, kZero, kNoRotation, 0);
+    for (const float height : {1.0F, 2.0F, 3.0F}) ladder.currentStickChild->CreateChild("rung", kUp * height);
+    for (const int layer : {Layers::Ground, Layers::Danger}) {
+        const auto block = SceneObject::Create("Block");
+        block->SetPosition(kUp * 2.0F);
+        block->SetLayer(layer);
+        block->AddComponent<BoxCollider>(kOne, kZero);
+    }
+    const Ladder::Touches touches = ladder.Probe(0.1F);
+    EXPECT_TRUE(touches.danger);
+    EXPECT_FALSE(touches.track);
 }
 
 TEST_F(LadderTest, TipsForwardWithItsRiderAndBursts) {

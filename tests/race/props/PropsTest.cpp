@@ -11,7 +11,6 @@
 #include "race/props/Jetpack.h"
 #include "race/props/JetpackForLadder.h"
 #include "race/props/NewCoin3D.h"
-#include "race/props/Respawner.h"
 #include "rewards/chest_room/ChestRoomKeysManager.h"
 #include "rewards/coins/RewardManager.h"
 
@@ -120,13 +119,15 @@ TEST_F(PropsTest, SpikesKillUnlessALadderSpansThem) {
     EXPECT_EQ(Do("race tidy")["phase"], "won");
 }
 
-TEST_F(PropsTest, AKillZoneKills) {
-    Start("empty_8");
-    const auto zone = SceneObject::Create("Zone");
-    zone->SetLayer(Layers::Respawner);
-    zone->AddComponent<BoxCollider>(Vector3(4), kForward * 8.0F)->SetTrigger(true);
-    zone->AddComponent<Respawner>();
-    Do("until lost 3");
+// The fall alone would kill a racer only once it is 2 below the deck.
+TEST_F(PropsTest, AGapKillsARacerThatDropsInButNotOneOnALadderAcrossIt) {
+    Start("gap_4,empty_8");
+    RunUntil([] { return !Runner().IsActive(); });
+    EXPECT_GT(Runner().playerOffsetPos.y, -1.5F);
+    EXPECT_NEAR(Runner().totalDistance, StartOf(0) + 5, 1.5F);
+
+    Enter("planks_12,gap_4,empty_8");
+    EXPECT_EQ(Do("race tidy")["phase"], "won");
 }
 
 TEST_F(PropsTest, ABridgeBearsARunnerAndFallsBehindIt) {

@@ -181,7 +181,7 @@ TEST_F(RewardModulesTest, AnOpeningDateThatIsNoDateCountsAsNeverOpened) {
         Quit();
         std::ofstream(saveFolder.Path() / "settings.json")
             << Json{{"WOF_LAST_TIME", stored}, {"FreeChest_Last_Open_Time", stored}}.dump();
-        Launch();
+        Launch("--level 2");
         Do("until ready");
         EXPECT_TRUE(Offers("Wheel"));
         Open();
