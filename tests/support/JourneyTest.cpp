@@ -10,7 +10,9 @@ void JourneyTest::Launch(const std::string& options) {
     Quit();
     CommandLine arguments{"--data", saveFolder.Path()};
     for (Arguments words(options); !words.IsEmpty();) arguments.push_back(words.Word());
-    driver.emplace(DriverOptions::Parse(arguments).value());
+    DriverOptions parsed = DriverOptions::Parse(arguments).value();
+    parsed.run.engine.fileFaults = fileFaults;
+    driver.emplace(std::move(parsed));
 }
 
 void JourneyTest::Quit() {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/Driver.h"
+#include "engine/storage/FileFaults.h"
 #include "support/ExpectedLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -36,6 +37,8 @@ protected:
     std::vector<Json> Events(const std::string& kind, const std::string& name = "");
 
     TemporaryFolder saveFolder;
+    /// Given to the save folder of each later launch.
+    FileFaults fileFaults;
     std::optional<Driver> driver;
 };
 
