@@ -28,7 +28,7 @@ struct SmileyArt {
         auto& made = Create(config, "Data/Smileys");
         made.OpponentGetFirstSmileys = Emoji({"😮", "😲", "🙀", "😬", "💨"});
         made.PlayerGetFirstSmileys = Emoji({"😄", "🤩", "😎", "🥳", "🏆"});
-        made.GameStartedSmileys = Emoji({"😀", "💪", "🏁", "😃"});
+        made.GameStartedSmileys = Emoji({"😀", "💪", "😁", "😃"});  // no flag: over the track it reads as a prop
     }
 
     Ref<SmileyConfig> config;
