@@ -61,7 +61,8 @@ Ref<EasedAnimation> AddEased(SceneObject& object, const Ref<AnimationData>& data
     return animation;
 }
 
-Ref<Shine> AddShine(const Kit::ButtonParts& parts) {
+template <class Sweep>
+Ref<Sweep> AddSweep(const Kit::ButtonParts& parts) {
     const auto window = Kit::AddNode(parts.face->Owner(), "Shine Window", Anchor::Fill(24, 24, 0, Theme::kLip));
     window->AddComponent<RectMask>();
     // Far wider than the window, so that the streak rests out of sight between sweeps.
@@ -70,7 +71,7 @@ Ref<Shine> AddShine(const Kit::ButtonParts& parts) {
     Kit::AddImage(sweep, "Streak", nullptr, kWhite.WithAlpha(0.3F), Anchor::Center().Sized(60, 300))
         ->Owner()
         .SetLocalEulerAngles({0, 0, -20});
-    const auto shine = sweep->AddComponent<Shine>();
+    const auto shine = sweep->AddComponent<Sweep>();
     shine->mainRectTransform = RectTransform::Of(*lane);
     shine->timeOfTravel = 2.2F;
     return shine;
@@ -81,7 +82,7 @@ void CallForAttention(const Kit::ButtonParts& parts, const Ref<ButtonHandler>& h
     const auto animation = parts.object->AddComponent<ButtonHandlerAnimation>();
     animation->buttonHandler = handler;
     animation->animator = parts.object->Parent()->AddComponent<Animator>(Authored<WidgetAssets>().buttonMotion);
-    animation->shine = AddShine(parts);
+    animation->shine = AddSweep<Shine>(parts);
     animation->loop = true;
 }
 
@@ -104,6 +105,10 @@ void AddBackdrop(Kit::Parent parent, Color color) {
 }
 
 }  // namespace
+
+void AddSteadySweep(const Kit::ButtonParts& parts) {
+    AddSweep<ButtonPressed>(parts);
+}
 
 Ref<ButtonStandard> AddGoButton(Kit::Parent parent, const std::string& name, std::string label, const Anchor& anchor) {
     const auto holder = Kit::AddNode(parent, name + " Holder", anchor);

@@ -20,6 +20,8 @@ Ref<Handler> AddHandler(const Kit::ButtonParts& parts) {
 }
 
 /// Both throb and shine. The second shows a spinner, and takes no taps, while there is no video.
+/// A streak of light that crosses the button's face without a pause.
+void AddSteadySweep(const Kit::ButtonParts& parts);
 Ref<ButtonStandard> AddGoButton(Kit::Parent parent, const std::string& name, std::string label, const Anchor& anchor);
 Ref<ButtonRV> AddOfferButton(Kit::Parent parent, std::string label, const Anchor& anchor, RewardedVideoType type);
 Ref<ButtonStandard> AddRefusal(Kit::Parent parent, const Anchor& anchor);

@@ -147,6 +147,7 @@ void AddTimedButton(Kit::Parent screen) {
         Kit::AddButton(screen, "Timed button", {.label = "Timed button", .anchor = Anchor::Top(720)});
     const auto button = AddHandler<ButtonDelayed>(parts);
     button->delay = AddTimeLeft(parts);
+    AddSteadySweep(parts);
     screen->AddComponent<ButtonStandardDemo>()->buttonStandard = button;
 }
 
