@@ -21,6 +21,7 @@ namespace {
 constexpr float kAlmostDone = 0.999F;  // a full bar would end the level
 constexpr float kHiddenProgress = -100;
 constexpr float kFeverTime = 3;
+constexpr float kComboTextExit = 0.1F;
 
 /// The same hue and saturation, with the brightness lowered by a tenth of its range.
 Color Darkened(Color color) {
@@ -114,6 +115,11 @@ void GameManager::OnGameOver(const std::string& reasonOfGameOver) {
     useButtonStart->value = true;
     _player->StopPlayer(true);
     IGameManager::OnGameOver(reasonOfGameOver);
+}
+
+void GameManager::GameEndedLogic() {
+    IGameManager::GameEndedLogic();
+    IMenuManager::AnimOutTextComboCount(kComboTextExit, 0);
 }
 
 void GameManager::QuitStep() {

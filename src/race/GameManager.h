@@ -53,6 +53,7 @@ public:
     void ONUpdate(bool gameHasStarted) override;
     void OnSuccess() override;
     void OnGameOver(const std::string& reasonOfGameOver) override;
+    void GameEndedLogic() override;
     void OnFeverTriggered() override;
     void UpdatePlayerSkin(Ref<Skin> skin, bool atStart) override;
 

@@ -14,10 +14,6 @@
 #include "framework/settings/IColorManager.h"
 #include "framework/values/CurrentLevel.h"
 #include "framework/values/Score.h"
-#include "items/skins/Skin.h"
-#include "race/GlobalVariables.h"
-#include "ui/IMenuManager.h"
-#include "ui/settings/MenuManagerSettings.h"
 
 namespace Zelmor {
 namespace {
@@ -26,28 +22,11 @@ namespace {
 constexpr int kFirstCrossPromo = 3;
 constexpr int kLastCrossPromo = 8;
 constexpr float kReloadDelay = 1.0F / 60;
-constexpr float kComboTextExit = 0.1F;
 
 }  // namespace
 
 Ref<GlobalBool> IGameManager::IS_LEVEL_BONUS() {
     return Resources::Load<GlobalBool>("IS_LEVEL_BONUS");
-}
-
-Ref<GlobalVariables> IGameManager::globalVariables() {
-    return GlobalVariables::instance;
-}
-
-Ref<CurrentLevel> IGameManager::_currentLevel() {
-    return CurrentLevel::instance;
-}
-
-Ref<MenuManagerSettings> IGameManager::menuManagerSettings() {
-    return MenuManagerSettings::instance;
-}
-
-Ref<IColorManager> IGameManager::colorManager() {
-    return IColorManager::instance;
 }
 
 void IGameManager::SetGameHasStarted(bool started) {
@@ -105,10 +84,6 @@ void IGameManager::ONStart() {
     TXQuennet::HideCrossPromo();
 }
 
-void IGameManager::OnSkinUpdated(Ref<Skin> skin) {
-    Log::Info("IGameManager ---> OnSkinUpdated : {}", skin->name);
-}
-
 void IGameManager::OnSuccess() {
     if (!gameHasStarted()) return;
     GameEndedLogic();
@@ -148,7 +123,6 @@ void IGameManager::GameEndedLogic() {
         if (!useWorldMap->value) nextScene.Hold();
     }
     SetGameHasStarted(false);
-    IMenuManager::AnimOutTextComboCount(kComboTextExit, 0);
 }
 
 void IGameManager::ReloadLevel() {

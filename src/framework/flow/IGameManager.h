@@ -12,11 +12,7 @@
 namespace Zelmor {
 
 class CreativeTest;
-class CurrentLevel;
 class GameManagerEventHandler;
-class GlobalVariables;
-class IColorManager;
-class MenuManagerSettings;
 
 /// The states of one level: waiting, started, won or lost, reloading. It knows nothing of racing. A subclass calls
 /// `DOAwake` from its creation step, and the base step from each one that it overrides.
@@ -39,10 +35,6 @@ public:
     Ref<CreativeTest> _creativeTest;
 
     static Ref<GlobalBool> IS_LEVEL_BONUS();
-    static Ref<GlobalVariables> globalVariables();
-    static Ref<CurrentLevel> _currentLevel();
-    static Ref<MenuManagerSettings> menuManagerSettings();
-    static Ref<IColorManager> colorManager();
 
     bool gameHasStarted() const { return gameHasStartedGB && gameHasStartedGB->value; }
     /// A change is announced first, and stored after.
@@ -78,7 +70,7 @@ public:
     virtual void AddFeverAmount() { addFeverAmount->Raise(); }
     virtual void OnFeverTriggered() {}
     virtual void OnFeverDone() { onFeverDone->Raise(); }
-    virtual void OnSkinUpdated(Ref<Skin> skin);
+    virtual void OnSkinUpdated(Ref<Skin> /*skin*/) {}
     virtual void UpdatePlayerSkin(Ref<Skin> /*skin*/, bool /*atStart*/) {}
 
     /// Both are ignored unless the level is under way; a level is lost only once.
