@@ -85,7 +85,7 @@ public:
     /// Adds a distance to the rank bar's score, and fills the bar up to it.
     static void ShowProgression(float meters, Action callback);
     static void DOFadeOutProgression(float duration, float delay);
-    /// Answers false at once when there is no offer to make.
+    /// Answers false at once when there is no offer to make or no video to show.
     static void ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess);
 
     static void InitMunitionPanel(int count);

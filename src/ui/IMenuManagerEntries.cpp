@@ -1,3 +1,4 @@
+#include "publisher/Publisher.h"
 #include "ui/IMenuManager.h"
 #include "ui/panels/PanelMunition.h"
 #include "ui/panels/UIPanelGameOver.h"
@@ -66,7 +67,7 @@ void IMenuManager::DOFadeOutProgression(float duration, float delay) {
 }
 
 void IMenuManager::ShowPopupContinue(const std::function<void(bool)>& onRewardedVideoSuccess) {
-    if (instance && instance->uiPanelGameOver) {
+    if (instance && instance->uiPanelGameOver && Publisher::IsRewardedVideoAvailable()) {
         instance->uiPanelGameOver->ShowPopupContinue(onRewardedVideoSuccess);
     } else if (onRewardedVideoSuccess) {
         onRewardedVideoSuccess(false);

@@ -1,5 +1,5 @@
-#include "framework/services/TXQuennet.h"
 #include "support/JourneyTest.h"
+#include "ui/IMenuManager.h"
 
 namespace Zelmor {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(ContinueOfferTest, TheGameOverPanelMakesTheOfferOnlyOnce) {
     Launch("--level 3 --portions wall_2");
     Do("until ready; race idle; until lost 0; wait 2");
     const auto answers = std::make_shared<std::vector<bool>>();
-    const auto offer = [answers] { TXQuennet::ShowPopupContinue([answers](bool yes) { answers->push_back(yes); }); };
+    const auto offer = [answers] { IMenuManager::ShowPopupContinue([answers](bool yes) { answers->push_back(yes); }); };
     offer();
     Do("wait 1; tap Yes; wait 4; tap Countdown; wait 2");
     offer();

@@ -11,7 +11,6 @@
 #include "framework/services/TXAnalytics.h"
 #include "framework/values/CurrentLevel.h"
 #include "publisher/Analytics.h"
-#include "ui/IMenuManager.h"
 
 namespace Zelmor {
 namespace {
@@ -26,14 +25,6 @@ void TXQuennet::ShowRewardedVideo(ResultCallback onSuccess, const std::string& r
         Publisher::ShowRewardedVideo(std::move(onSuccess), rewardedType);
     } else if (onSuccess) {
         onSuccess(false);
-    }
-}
-
-void TXQuennet::ShowPopupContinue(ResultCallback onRewardedVideoSuccess) {
-    if (Publisher::IsRewardedVideoAvailable()) {
-        IMenuManager::ShowPopupContinue(onRewardedVideoSuccess);
-    } else if (onRewardedVideoSuccess) {
-        onRewardedVideoSuccess(false);
     }
 }
 

@@ -43,7 +43,6 @@ public:
 
     /// With no video available, both answer false at once.
     static void ShowRewardedVideo(ResultCallback onSuccess, const std::string& rewardedType);
-    static void ShowPopupContinue(ResultCallback onRewardedVideoSuccess);
     /// The publisher decides whether one is shown.
     static void ShowInterstitial(ResultCallback onComplete, bool ignoreConditions = false, const std::string& tag = "");
     static void ShowCrossPromo();
