@@ -21,7 +21,8 @@ public:
     template <class Target>
     requires(!std::is_same_v<std::remove_cvref_t<Target>, InlineFunction> &&
              std::is_invocable_r_v<Result, std::decay_t<Target>&, Arguments...>)
-        InlineFunction(Target&& target) {  // NOLINT(google-explicit-constructor): as std::function
+        // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload): as std::function
+        InlineFunction(Target&& target) {
         using Stored = std::decay_t<Target>;
         if constexpr (kFitsInside<Stored>) {
             new (storage) Stored(std::forward<Target>(target));
@@ -34,7 +35,7 @@ public:
         if (other.kind) other.kind->copy(other.storage, storage);
         kind = other.kind;
     }
-    // Not noexcept: the glm types that targets capture do not promise it.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): the glm types that targets capture do not promise it
     InlineFunction(InlineFunction&& other) { TakeFrom(other); }
     InlineFunction& operator=(InlineFunction other) {
         Reset();

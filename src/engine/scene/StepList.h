@@ -19,6 +19,7 @@ public:
     }
 
     void Run() {
+        // NOLINTNEXTLINE(modernize-loop-convert): a step may enlist components, which wait for the next run
         for (std::size_t index = 0, count = members.size(); index < count; ++index) {
             Component* component = members[index].Get();
             if (!component || !component->isRunning || !component->isStarted) continue;

@@ -1,6 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/Time.h"
 
@@ -61,12 +63,14 @@ void Tweens::Kill(TweenState& tween) {
 }
 
 void Tweens::KillWhere(const std::function<bool(const TweenState&)>& test) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a kill's callback may start tweens, which wait for the next pass
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         if (test(*tweens[index])) Kill(*tweens[index]);
     }
 }
 
 void Tweens::AdvanceAll(bool isAfterFrame) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a tween's callbacks may start tweens, which wait for the next pass
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         TweenState& tween = *tweens[index];
         if (!tween.IsActive()) {

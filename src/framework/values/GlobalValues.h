@@ -40,7 +40,7 @@ public:
         Log::Warning("tu n es pas censé creer par code un scriiptable object en mémoire");
     }
 
-    operator const std::string&() const { return Get(); }  // NOLINT(google-explicit-constructor)
+    operator const std::string&() const { return Get(); }  // NOLINT(google-explicit-constructor): reads as its text
 
     /// A text never becomes an asset: this logs an error and gives nothing.
     static Ref<GlobalString> FromString(const std::string& /*text*/) {
