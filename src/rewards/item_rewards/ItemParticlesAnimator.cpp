@@ -93,7 +93,8 @@ std::string ItemParticlesAnimator::NewGenericRewardAnimation(const Item& item, c
                                                              int quantity, Vector3 origin, Vector3 destination,
                                                              float delay) {
     if (quantity <= 0) return std::string(kNoBurst);
-    const auto burst = std::make_shared<ItemAnimation>(Catalogue::NewGuid(), item.id, data, quantity, destination);
+    ItemAnimation animation{Catalogue::NewGuid(), item.id, data, quantity, destination};
+    const auto burst = std::make_shared<ItemAnimation>(std::move(animation));
     for (int index = 0; index < quantity; ++index) {
         const Ref<ItemParticlesAnimation> picture = TakePicture();
         picture->SetUp(item, burst, origin);

@@ -87,7 +87,7 @@ void QuestsView::Open() {
     GlobalQuestDesc->SetText(fmt::format(fmt::runtime(TXLocalizationManager::Translate(config.GlobalQuestText)),
                                          config.GlobalQuestQuantity));
     GlobalQuestReward->SetText(fmt::format("<sprite name=\"CoinUI\">{}", manager->GlobalQuestRealPrice()));
-    if (_UIElements.empty()) Build();
+    if (uiElements.empty()) Build();
     Refresh();
     Show();
 }
@@ -95,7 +95,7 @@ void QuestsView::Open() {
 void QuestsView::Build() {
     const QuestsManager& manager = *QuestsManager::Instance;
     for (std::size_t index = 0; index < manager.CurrentSave().CurrentQuests.size(); ++index) {
-        _UIElements.push_back(Instantiate(QuestUIElementTemplate, {.parent = QuestsParent}));
+        uiElements.push_back(Instantiate(QuestUIElementTemplate, {.parent = QuestsParent}));
     }
     for (int step = 0; step < manager.Config->GlobalQuestQuantity; ++step) {
         const auto toggle = Instantiate(DefaultGlobalQuestToggle, {.parent = GlobalQuestToggleParent});
@@ -108,9 +108,9 @@ void QuestsView::Refresh() {
     const auto manager = QuestsManager::Instance;
     if (!manager) return;
     const QuestsSave& save = manager->CurrentSave();
-    const std::size_t rows = std::min(_UIElements.size(), save.CurrentQuests.size());
+    const std::size_t rows = std::min(uiElements.size(), save.CurrentQuests.size());
     for (std::size_t index = 0; index < rows; ++index) {
-        _UIElements[index]->Refresh(static_cast<int>(index), save.CurrentQuests[index]);
+        uiElements[index]->Refresh(static_cast<int>(index), save.CurrentQuests[index]);
     }
     for (int step = 0; step < Count(_globalQuestElements); ++step) {
         _globalQuestElements[step]->sprite = step < save.GlobalQuestProgress ? DoneSprite : UndoneSprite;

@@ -65,7 +65,7 @@ public:
 private:
     void Build();
 
-    std::vector<Ref<QuestUIElement>> _UIElements;
+    std::vector<Ref<QuestUIElement>> uiElements;
     std::vector<Ref<Image>> _globalQuestElements;
 };
 
