@@ -8,6 +8,7 @@
 #include "content/framework/FlowChannels.h"
 #include "content/framework/SharedValues.h"
 #include "content/kit/Basics.h"
+#include "content/menus/MenuSettings.h"
 #include "content/scenes/SortingOrders.h"
 #include "content/shop/ShopCatalogue.h"
 #include "engine/device/ReachabilityVerifier.h"
@@ -90,8 +91,16 @@ Ref<ABTestHandler> AddABTestHandler(const Ref<LevelManagerInterface>& levelList)
     handler->Activate_CurrencySubCat = values.coinSkinsOffered;
     handler->Activate_RVSubCat = values.videoSkinsOffered;
     handler->Activate_ChestRoomSubCat = values.chestRoomSkinsOffered;
-    handler->PaymentCurrencyP01 = Authored<ShopCatalogue>().coinPayment;
-    handler->paymentChestRoom = Authored<ShopCatalogue>().chestRoomPayment;
+    const auto& shop = Authored<ShopCatalogue>();
+    handler->firstSkinPriceChosen.Add([payment = shop.coinPayment](int price) {
+        if (payment) payment->cost = price;
+    });
+    handler->chestRoomMessageChosen.Add([payment = shop.chestRoomPayment](const std::string& message) {
+        if (payment) payment->message = message;
+    });
+    const PanelGameOverSettings& gameOver = *Authored<MenuSettings>().gameOverPanel;
+    handler->canSkipWithVideo = gameOver.canSkipLevelWithRvAtGameOverWithRV;
+    handler->canSkipWithoutVideo = gameOver.canSkipLevelWithRvAtGameOverWithoutRV;
     return handler;
 }
 

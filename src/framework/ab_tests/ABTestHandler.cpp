@@ -5,9 +5,6 @@
 #include "framework/services/TXLocalizationManager.h"
 #include "framework/settings/LevelManagerInterface.h"
 #include "framework/values/CurrentLevel.h"
-#include "items/payments/Payment.h"
-#include "items/payments/PaymentCurrency.h"
-#include "ui/settings/PanelSettings.h"
 
 namespace Zelmor {
 namespace {
@@ -102,7 +99,7 @@ void ABTestHandler::DeriveLevelSettings() const {
     colorManagerColorFrequencyChange->value = keepsPalette ? kLevelsPerPalette : 1;
 }
 
-void ABTestHandler::DeriveShopSettings() const {
+void ABTestHandler::DeriveShopSettings() {
     SetFirstSkinPrice(NEW_END() ? kFirstSkinPriceWithNewEnd : kFirstSkinPrice);
     if (PROG_SKIN_END_AND_CHEST()) {
         PROGRESSION_SKIN_END.Set(true);
@@ -115,17 +112,16 @@ void ABTestHandler::DeriveShopSettings() const {
 }
 
 void ABTestHandler::DeriveSkipOffers() const {
-    const PanelGameOverSettings& panel = *PanelGameOverSettings::instance;
-    panel.canSkipLevelWithRvAtGameOverWithRV->value = SKIP_LVL_WITH_RV_WHEN_LOSE();
-    panel.canSkipLevelWithRvAtGameOverWithoutRV->value = SKIP_LVL_WITHOUT_RV_WHEN_LOSE();
+    if (canSkipWithVideo) canSkipWithVideo->value = SKIP_LVL_WITH_RV_WHEN_LOSE();
+    if (canSkipWithoutVideo) canSkipWithoutVideo->value = SKIP_LVL_WITHOUT_RV_WHEN_LOSE();
 }
 
-void ABTestHandler::SetFirstSkinPrice(int price) const {
-    if (PaymentCurrencyP01) PaymentCurrencyP01->cost = price;
+void ABTestHandler::SetFirstSkinPrice(int price) {
+    firstSkinPriceChosen.Invoke(price);
 }
 
-void ABTestHandler::SetChestRoomMessage(std::string message) const {
-    if (paymentChestRoom) paymentChestRoom->message = std::move(message);
+void ABTestHandler::SetChestRoomMessage(const std::string& message) {
+    chestRoomMessageChosen.Invoke(message);
 }
 
 }  // namespace Zelmor

@@ -96,10 +96,10 @@ private:
     void InitLevelManager() override;
     Routine BecomeReady();
     void DeriveLevelSettings() const;
-    void DeriveShopSettings() const;
+    void DeriveShopSettings();
     void DeriveSkipOffers() const;
-    void SetFirstSkinPrice(int price) const;
-    void SetChestRoomMessage(std::string message) const;
+    void SetFirstSkinPrice(int price);
+    void SetChestRoomMessage(const std::string& message);
 };
 
 }  // namespace Zelmor

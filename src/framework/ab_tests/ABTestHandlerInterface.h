@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "framework/ab_tests/TXABTests.h"
 #include "framework/events/TXGameEvent.h"
 
 namespace Zelmor {
-
-class PaymentChestRoom;
-class PaymentCurrency;
 
 /// The part of the A/B switchboard that any game needs: the cohort, the contre switch and the feature switches.
 class ABTestHandlerInterface : public Component {
@@ -30,9 +28,12 @@ public:
     Ref<GlobalBool> Activate_CurrencySubCat;
     Ref<GlobalBool> Activate_RVSubCat;
     Ref<GlobalBool> Activate_ChestRoomSubCat;
-    /// For the first page of skins, and for those won in the chest room. Without a shop they are empty.
-    Ref<PaymentCurrency> PaymentCurrencyP01;
-    Ref<PaymentChestRoom> paymentChestRoom;
+    /// The price of the first page of skins, and the line under those won in the chest room, for the shop to take.
+    Event<int> firstSkinPriceChosen;
+    Event<std::string> chestRoomMessageChosen;
+    /// Whether the game-over panel offers to skip the level with a video, and without one.
+    Ref<GlobalBool> canSkipWithVideo;
+    Ref<GlobalBool> canSkipWithoutVideo;
 
     bool NO_SHOP = false;
     bool DAILY_GIFT = false;

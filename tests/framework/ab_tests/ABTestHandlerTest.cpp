@@ -1,6 +1,9 @@
 #include "engine/core/Errors.h"
+#include "engine/scene/Resources.h"
 #include "framework/ab_tests/ABTestHandler.h"
+#include "items/payments/PaymentCurrency.h"
 #include "support/JourneyTest.h"
+#include "ui/panels/UIPanelGameOver.h"
 
 namespace Zelmor {
 namespace {
@@ -36,6 +39,28 @@ TEST_F(ABTestHandlerTest, FlagsDecideTheLevelListThePalettesAndTheShop) {
     EXPECT_TRUE(other.showTuto->value && !other.TUTO_LEVEL->value);
     EXPECT_TRUE(other.CHEST_ROOM() && !other.PROGRESSION_SKIN_END());
     EXPECT_EQ(other.colorManagerColorFrequencyChange->value, 5) << "The scenery holds its palette";
+}
+
+TEST_F(ABTestHandlerTest, FlagsReachTheShopsPricesAndTheGameOverOffers) {
+    struct Case {
+        const char* flags;
+        double firstSkinPrice;
+        const char* chestRoomMessage;
+        bool skipsWithVideo;
+    };
+    for (const Case& test : {
+             Case{"--flag NEW_END=0 --flag CHEST_ROOM=0 --flag PROG_SKIN_END_AND_CHEST=0"
+                  " --flag SKIP_LVL_WITH_RV_WHEN_LOSE=0",
+                  150, "", false},
+             Case{"--flag NEW_END=1 --flag CHEST_ROOM=1 --flag SKIP_LVL_WITH_RV_WHEN_LOSE=1", 200,
+                  "Collect in chest room", true},
+         }) {
+        Derive(test.flags);
+        EXPECT_EQ(Resources::Load<PaymentCurrency>("Data/Payments/Coins")->cost, test.firstSkinPrice) << test.flags;
+        EXPECT_EQ(Resources::Load<PaymentChestRoom>("Data/Payments/Chest Room")->message, test.chestRoomMessage);
+        EXPECT_EQ(UIPanelGameOver::canSkipLevelWithRvAtGameOverWithRV(), test.skipsWithVideo);
+        EXPECT_FALSE(UIPanelGameOver::canSkipLevelWithRvAtGameOverWithoutRV());
+    }
 }
 
 TEST_F(ABTestHandlerTest, StatusWordsSettleRunningTestsAndTheContreSwitchOverrulesThem) {
