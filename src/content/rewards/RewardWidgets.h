@@ -20,10 +20,10 @@ Ref<Handler> AddHandler(const Kit::ButtonParts& parts) {
 }
 
 /// Both throb and shine. The second shows a spinner, and takes no taps, while there is no video.
-/// A streak of light that crosses the button's face without a pause.
-void AddSteadySweep(const Kit::ButtonParts& parts);
 Ref<ButtonStandard> AddGoButton(Kit::Parent parent, const std::string& name, std::string label, const Anchor& anchor);
 Ref<ButtonRV> AddOfferButton(Kit::Parent parent, std::string label, const Anchor& anchor, RewardedVideoType type);
+/// A streak of light that crosses the button's face without a pause.
+void AddSteadySweep(const Kit::ButtonParts& parts);
 Ref<ButtonStandard> AddRefusal(Kit::Parent parent, const Anchor& anchor);
 /// Adds a group to the hub, and switches its buttons off.
 void AddButtonGroup(ButtonHub& hub, std::string_view name, std::vector<Ref<ButtonHandler>> buttons);
