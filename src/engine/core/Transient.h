@@ -8,7 +8,7 @@ class Transient {
 public:
     Transient() = default;
     Transient(const Transient& /*original*/) {}
-    Transient& operator=(const Transient& /*original*/) { return *this; }  // NOLINT(cert-oop54-cpp)
+    Transient& operator=(const Transient& /*original*/) { return *this; }
     ~Transient() = default;
 
     T& operator*() { return value; }
