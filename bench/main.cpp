@@ -23,7 +23,7 @@ int TakeCount(CommandLine& arguments, int otherwise) {
 int Bench(const CommandLine& commandLine) {
     const auto launched = BenchClock::now();
     if (commandLine.empty()) throw StartupError("name the figures: race, launch, swap or growth");
-    const std::string figures = commandLine.front();
+    const std::string& figures = commandLine.front();
     CommandLine arguments(commandLine.begin() + 1, commandLine.end());
     const int count = TakeCount(arguments, figures == "growth" ? kGrowthLevels : kRaces);
     const std::optional<DriverOptions> options = DriverOptions::Parse(arguments);

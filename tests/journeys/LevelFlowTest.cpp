@@ -58,7 +58,7 @@ protected:
             atEnd = CoverNow();
         });
         Listen(watcher, channels.onMainSceneWillBeReload).Add([this] {
-            turns.push_back("reloading");
+            turns.emplace_back("reloading");
             atReload = CoverNow();
         });
         Scenes::Loaded().Add([this](int scene) {

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/Resources.h"
 #include "framework/services/TXLocalizationManager.h"

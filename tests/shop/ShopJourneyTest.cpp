@@ -10,7 +10,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::Not;
 
 /// The shop of the real game, on the start screen of level 3, where its button shows.

@@ -53,6 +53,7 @@ TEST_F(RectTransformTest, ACopyOfATemplateStretchesOverItsNewParent) {
 TEST_F(LayoutTest, AGridSkipsInactiveCellsAndOverlapsWithNegativeSpacing) {
     const auto grid = Kit::AddGrid(root, "Grid", Anchor().Sized(500), 2, {100, 100}, 20);
     std::vector<Ref<SceneObject>> cells;
+    cells.reserve(4);
     for (int index = 0; index < 4; ++index) cells.push_back(Kit::AddNode(grid->Owner(), "Cell"));
     cells[1]->SetActive(false);
     Canvases::ForceUpdate();

@@ -46,7 +46,7 @@ TEST_F(ObjectPoolTest, AnUnpacedFillIsMadeAtOnceAndHandsOutItsLastFirst) {
 }
 
 TEST_F(ObjectPoolTest, APacedFillOutlastsAShorterOneOnTheSameHost) {
-    const auto brief = Paced(3);
+    Paced(3);
     const auto original = Paced(5);
     for (const int made : {3, 4, 5}) {
         EXPECT_EQ(ActiveCount(*original), made);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"

@@ -14,8 +14,6 @@
 namespace Zelmor {
 namespace {
 
-using testing::Contains;
-using testing::Not;
 using RacePanelTest = JourneyTest;
 
 bool IsSeen(const Ref<CanvasGroup>& group) {

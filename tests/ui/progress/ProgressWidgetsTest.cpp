@@ -127,6 +127,7 @@ TEST_F(ProgressWidgetsTest, AGridUnlocksACellAStepAndCompletesWhenAllAre) {
     };
     const auto stars = [&] {
         std::vector<bool> shown;
+        shown.reserve(3);
         for (int i = 0; i < 3; ++i)
             shown.push_back(grid->gridProgressionElements[i]->imageStar->Owner().IsActiveSelf());
         return shown;

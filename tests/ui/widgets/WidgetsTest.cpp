@@ -108,7 +108,7 @@ TEST_F(WidgetsTest, ShotsGoLeftmostFirstAndTheLastRaisesEmptyOnce) {
     const auto empty = CountRaises(Authored<MenuChannels>().munitionEmpty);
     const auto shown = [&panel] {
         std::vector<std::string> names;
-        for (const auto& shell : panel->Owner().Children()) names.push_back(shell->IsActiveSelf() ? "shell" : "-");
+        for (const auto& shell : panel->Owner().Children()) names.emplace_back(shell->IsActiveSelf() ? "shell" : "-");
         return names;
     };
     panel->Init(3);
