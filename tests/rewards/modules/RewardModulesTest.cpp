@@ -167,7 +167,7 @@ TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThree
     EXPECT_EQ(SkinManager::Instance()->currentSkin->id, skinId);
     EXPECT_EQ(SkinManager::Instance()->GetSkins([](const Ref<Skin>& skin) { return skin->IsUsed(); }).size(), 1);
 
-    Get(kChestRoom).data->bestRewardCandidate = std::make_shared<Candidate>(PackId("Chest Room Skin"), 1e6F);
+    Get(kChestRoom).data->bestRewardCandidate = std::make_shared<Candidate>(Candidate{PackId("Chest Room Skin"), 1e6F});
     Do("tap Chest room; wait 0.3");
     OpenChests(3);
     Do("tap Video; wait 4");
