@@ -85,7 +85,7 @@ void UIPanelInGame::DOOnStart() const {
 }
 
 void UIPanelInGame::OnScoreUpdated() const {
-    currentUiProgression->OnScoreUpdated();
+    if (HasBar()) currentUiProgression->OnScoreUpdated();
 }
 
 void UIPanelInGame::DOUIBonusLevelAnimATSTART(bool showBonusBandeau) const {
@@ -138,10 +138,12 @@ void UIPanelInGame::KeepChosenWidget() {
     // In the order of PROGRESSION_BAR_TYPE; with no bar, the plain one lends its labels.
     const std::array<Ref<UIProgression>, 5> widgets{fillImage, fillImageRace, FillImageIcon, uiGridManager, fillImage};
     currentUiProgression = widgets.at(static_cast<std::size_t>(Menu().progressionBarType));
+    // The race bar stays, unseen: the player's rank is worked out from its markers. The race bar keeps the plain one.
+    const bool keepPlainBar = Menu().IS_BAR_RACE();
     for (const Ref<UIProgression>& widget : widgets) {
         widget->SetActive(widget == currentUiProgression);
-        // The race bar stays, unseen: the player's rank is worked out from its markers.
-        if (widget != currentUiProgression && widget != fillImageRace) Destroy(widget->Owner());
+        const bool kept = widget == currentUiProgression || widget == fillImageRace || (keepPlainBar && widget == fillImage);
+        if (!kept) Destroy(widget->Owner());
     }
 }
 
