@@ -138,13 +138,16 @@ void UIPanelInGame::KeepChosenWidget() {
     // In the order of PROGRESSION_BAR_TYPE; with no bar, the plain one lends its labels.
     const std::array<Ref<UIProgression>, 5> widgets{fillImage, fillImageRace, FillImageIcon, uiGridManager, fillImage};
     currentUiProgression = widgets.at(static_cast<std::size_t>(Menu().progressionBarType));
-    // The race bar stays, unseen: the player's rank is worked out from its markers. The race bar keeps the plain one.
-    const bool keepPlainBar = Menu().IS_BAR_RACE();
     for (const Ref<UIProgression>& widget : widgets) {
         widget->SetActive(widget == currentUiProgression);
-        const bool kept = widget == currentUiProgression || widget == fillImageRace || (keepPlainBar && widget == fillImage);
-        if (!kept) Destroy(widget->Owner());
+        if (!IsKept(widget)) Destroy(widget->Owner());
     }
+}
+
+bool UIPanelInGame::IsKept(const Ref<UIProgression>& widget) const {
+    // The race bar stays, unseen: the player's rank is worked out from its markers. Beside it the plain bar stays too.
+    const bool isPlainBesideRace = widget == fillImage && Menu().IS_BAR_RACE();
+    return widget == currentUiProgression || widget == fillImageRace || isPlainBesideRace;
 }
 
 void UIPanelInGame::FreeLevelText() const {
