@@ -114,9 +114,7 @@ int Routines::Count() const {
 }
 
 void Routines::Retire(std::list<Running>::iterator entry) {
-    {
-        const Routine ended = std::move(entry->routine);
-    }
+    entry->routine = Routine();  // which ends the old frame with the temporary
     spare.splice(spare.end(), running, entry);
 }
 
