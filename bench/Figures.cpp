@@ -119,6 +119,7 @@ Json SwapFigures(Driver& driver) {
     return {{"frames", timings.simulation.Count()},
             {"simMs", timings.simulation.Summary()},
             {"drawMs", timings.drawing.Summary()},
+            {"frameMs", timings.wholeFrames.Summary()},
             {"peakMiB", PeakMebibytes()}};
 }
 

@@ -62,8 +62,10 @@ void Driver::Quit() {
 }
 
 void Driver::Frame() {
-    timings.simulation.Measure([this] { run->Frame(); });
-    if (options.drawsEveryFrame) Draw();
+    timings.wholeFrames.Measure([this] {
+        timings.simulation.Measure([this] { run->Frame(); });
+        if (options.drawsEveryFrame) Draw();
+    });
 }
 
 void Driver::Wait(double seconds) {

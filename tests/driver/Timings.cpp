@@ -39,6 +39,7 @@ double Durations::Percentile(double share) const {
 void Timings::Add(const Timings& other) {
     simulation.Add(other.simulation);
     drawing.Add(other.drawing);
+    wholeFrames.Add(other.wholeFrames);
     busiest.drawCalls = std::max(busiest.drawCalls, other.busiest.drawCalls);
     busiest.triangles = std::max(busiest.triangles, other.busiest.triangles);
 }

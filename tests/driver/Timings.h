@@ -38,6 +38,7 @@ private:
 struct Timings {
     Durations simulation;
     Durations drawing;
+    Durations wholeFrames;  // the game's work and the drawing of each frame together
     DrawStats busiest;
 
     /// Adds another stretch of frames to this one.

@@ -1,7 +1,11 @@
 #include <regex>
 
+#include "engine/canvas/text/Text.h"
 #include "engine/scene/World.h"
+#include "framework/values/Score.h"
 #include "support/JourneyTest.h"
+#include "ui/panels/UIPanelInGame.h"
+#include "ui/progress/FillImage.h"
 #include "ui/progress/UIProgression.h"
 
 namespace Zelmor {
@@ -19,11 +23,12 @@ TEST_F(ProgressWidgetTypesTest, EachWidgetTheSettingsChooseShowsAWholeLevel) {
         const char* type;
         const char* widget;
         bool showsBar;
-    } cases[] = {{"BAR", "Plain Bar", true},
-                 {"BAR_RACE", "Race Bar", true},
-                 {"BAR_ICON", "Icon Bar", true},
-                 {"GRIDS", "Step Grid", true},
-                 {"NOTHING", "Plain Bar", false}};
+        bool keepsPlainBar;
+    } cases[] = {{"BAR", "Plain Bar", true, true},
+                 {"BAR_RACE", "Race Bar", true, true},
+                 {"BAR_ICON", "Icon Bar", true, false},
+                 {"GRIDS", "Step Grid", true, false},
+                 {"NOTHING", "Plain Bar", false, true}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.type);
         Launch(fmt::format("--level 3 --progress-widget {}", test.type));
@@ -31,6 +36,14 @@ TEST_F(ProgressWidgetTypesTest, EachWidgetTheSettingsChooseShowsAWholeLevel) {
         const Ref<SceneObject> widget = World::FindObject(test.widget);
         ASSERT_TRUE(widget);
         EXPECT_EQ(widget->GetComponent<UIProgression>()->containerBar->IsActiveInHierarchy(), test.showsBar);
+        const Ref<UIPanelInGame> panel = World::FindFirst<UIPanelInGame>();
+        EXPECT_EQ(static_cast<bool>(panel->fillImage), test.keepsPlainBar);
+
+        Score::SetValue(Score::value() + 5);
+        panel->OnScoreUpdated();
+        const std::string written = panel->currentUiProgression->textScore->GetText();
+        EXPECT_EQ(written == std::to_string(Score::value()), test.showsBar) << "with no bar, the score stays unwritten";
+        Score::SetValue(Score::value() - 5);
 
         EXPECT_EQ(Do("race tidy")["phase"], "won");
         EXPECT_EQ(ShowsSteps(Texts()), std::string_view(test.type) == "BAR_ICON") << "only the icon bar counts steps";

@@ -66,6 +66,19 @@ TEST_F(ProgressionTest, AQuestIsWonByRacingKeptOverARestartAndClaimedAnotherIsSk
     EXPECT_EQ(QuestsManager::Instance->CurrentSave().GlobalQuestProgress, 2);
 }
 
+TEST_F(ProgressionTest, TheFirstLevelOffersTheQuestsAloneAndTheSecondAlsoTheShopAndTheWheel) {
+    Launch();
+    Do("until ready; wait 1");
+    EXPECT_THAT(Buttons(), Contains("Quests"));
+    EXPECT_THAT(Buttons(), Not(Contains("Shop")));
+    EXPECT_THAT(Buttons(), Not(Contains("Wheel")));
+    Quit();
+
+    Launch("--level 2");
+    Do("until ready; wait 1");
+    for (const char* button : {"Quests", "Shop", "Wheel"}) EXPECT_THAT(Buttons(), Contains(button));
+}
+
 TEST_F(ProgressionTest, TheStairsOfTheFinishCountForTheNextLevelAndAfterARestart) {
     const auto climbed = [] { return QuestsManager::Instance->CurrentSave().CurrentQuests.at(2).Progress; };
     Launch("--level 3");

@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(WheelJourneyTest, AVideoTriplesTheSpinAndTheWheelIsAwayForItsHoursOverARestart) {
-    Launch("--level 2");  // the first level shows no meta button
+    Launch("--level 2");  // the first level shows only the quests of the meta buttons
     Do("until ready; tap Wheel; wait 0.5; tap Spin; wait 6.5");
     const int prize = Coins();
     ASSERT_GT(prize, 0);

@@ -37,8 +37,9 @@ Ref<QuestUIElement> MakeRow() {
     Kit::AddWell(object, "Back", Anchor::Fill());
     row->Desc = Kit::AddLabel(
         object, "Desc", {"", Anchor::TopLeft(300, 60).Sized(560, 70), Theme::kSmallText, kWhite, TextAlign::Left});
-    row->RewardQuantity =
-        Kit::AddLabel(object, "Reward", {"", Anchor::TopRight(130, 60).Sized(220, 70), Theme::kBodyText});
+    Kit::AddIcon(object, "Reward Coin", Kit::Icons().coin, Anchor::TopRight(185, 60).Sized(48));
+    row->RewardQuantity = Kit::AddLabel(
+        object, "Reward", {"", Anchor::TopRight(90, 60).Sized(130, 70), Theme::kBodyText, kWhite, TextAlign::Left});
 
     row->DefaultDock = Kit::AddNode(object, "Progress Dock");
     const Kit::ProgressBar bar =
@@ -74,8 +75,10 @@ void AddGlobalQuest(QuestsView& view, Kit::Parent card) {
         Kit::AddRow(global->Owner(), "Steps", Anchor::Center(0, 10).Sized(600, 100), 12)->Owner();
     view.GlobalQuestDefaultDock =
         Kit::AddNode(global->Owner(), "Global Reward Dock", Anchor::Bottom(55).Sized(600, 80));
+    Kit::AddIcon(view.GlobalQuestDefaultDock, "Global Reward Coin", Kit::Icons().coin, Anchor::Center(-40).Sized(48));
     view.GlobalQuestReward =
-        Kit::AddLabel(view.GlobalQuestDefaultDock, "Global Reward", {"", Anchor::Fill(), Theme::kBodyText});
+        Kit::AddLabel(view.GlobalQuestDefaultDock, "Global Reward",
+                      {"", Anchor::Center(50).Sized(120, 80), Theme::kBodyText, kWhite, TextAlign::Left});
     view.GlobalQuestClaimDock = Kit::AddNode(global->Owner(), "Global Claim Dock", Anchor::Bottom(60).Sized(500, 110));
     Kit::AddButton(view.GlobalQuestClaimDock, "Claim Global",
                    {"CLAIM BONUS", Anchor::Fill(), Theme::kGo, {}, Theme::kBodyText})

@@ -20,6 +20,7 @@
 #include "items/currencies/Currency.h"
 #include "rewards/buttons/ButtonHandler.h"
 #include "rewards/buttons/ButtonHub.h"
+#include "rewards/buttons/RVLoadingSprite.h"
 #include "rewards/chest_room/ChestRoom.h"
 #include "rewards/item_rewards/ItemDemos.h"
 #include "rewards/modules/EndViews.h"
@@ -151,6 +152,16 @@ void AddTimedButton(Kit::Parent screen) {
     screen->AddComponent<ButtonStandardDemo>()->buttonStandard = button;
 }
 
+/// Its picture spins while there is no video, and it is locked meanwhile.
+void AddCheckedOffer(Kit::Parent screen) {
+    const Kit::ButtonParts parts = Kit::AddVideoButton(screen, "Checked offer", "Checked offer", Anchor::Top(960));
+    parts.button->disabledTint = Theme::kMuted;
+    const auto loading = parts.object->AddComponent<RVLoadingSprite>();
+    loading->DefaultImage = parts.icon;
+    loading->LoadingSprite = Authored<RewardArt>().spinner;
+    loading->HandleInteractivity = true;
+}
+
 Ref<Coin3DSpawnablManager> AddWorldCoins() {
     const auto layouts = SceneObject::Create("Coin Layouts")->AddComponent<Coin3DSpawnablManager>();
     const auto row = layouts->Owner().CreateChild("Row", kUp)->AddComponent<Coin3DSpawnable>();
@@ -225,6 +236,7 @@ void BuildRewardsScene() {
     AddEndViews(board);
     AddTimedOffer(board.screen);
     AddTimedButton(board.screen);
+    AddCheckedOffer(board.screen);
     board.CoverInterface();
 }
 

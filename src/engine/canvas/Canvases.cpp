@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/PointerRouter.h"
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/render/RenderWorld.h"
 
@@ -25,6 +26,7 @@ struct Canvases::Workers {
 Canvases::Canvases() : workers(std::make_unique<Workers>()) {
     Font::CheckFiles();
     RenderWorld::Get().collectLayers = [this](std::vector<DrawLayer>& layers) {
+        Sprite::PaintOneWaiting();
         workers->painter.Paint(CurrentStack(), layers);
     };
 }

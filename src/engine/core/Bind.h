@@ -1,13 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <type_traits>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Ref.h"
 
 namespace Zelmor {
 
-using Action = std::function<void()>;
+/// A callback. The room holds a `Bind` of a method with two arguments, so that making one does not allocate.
+using Action = InlineFunction<void(), 48>;
 
 /// Returns `value` as an expression that depends on `Ignored`, so that a compiler checks a call through it only for the
 /// branch that is taken.

@@ -45,6 +45,7 @@ public:
     ~InlineFunction() { Reset(); }
 
     explicit operator bool() const { return kind != nullptr; }
+    bool operator==(std::nullptr_t) const { return kind == nullptr; }
 
     Result operator()(Arguments... arguments) const {
         if (!kind) throw std::bad_function_call();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -43,6 +44,11 @@ inline Wait RealSeconds(float seconds) {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        /// Frames are kept for the next routine of the same size, so that starting one in a steady frame does not
+        /// allocate.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> finished) const noexcept {
                 return finished.promise().caller;
@@ -80,6 +86,7 @@ public:
 private:
     friend class Routines;
 
+    Routine() = default;
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame(frame) {}
 
     std::coroutine_handle<promise_type> frame;

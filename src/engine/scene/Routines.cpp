@@ -12,6 +12,21 @@ constexpr double kTimeTolerance = 1e-5;
 
 std::uint64_t nextId = 1;
 
+/// The frames of ended routines, by size, each linking to the next of its size.
+struct SpareFrame {
+    SpareFrame* next;
+};
+struct SpareFrames {
+    std::size_t size;
+    SpareFrame* first;
+};
+std::vector<SpareFrames> spareFrames;
+
+SpareFrame*& FirstSpare(std::size_t size) {
+    const auto found = std::ranges::find(spareFrames, size, &SpareFrames::size);
+    return found != spareFrames.end() ? found->first : spareFrames.emplace_back(size, nullptr).first;
+}
+
 double ClockOf(Wait::Kind kind) {
     if (kind == Wait::Kind::Seconds) return Time::Now();
     if (kind == Wait::Kind::RealSeconds) return Time::UnscaledNow();
@@ -19,6 +34,17 @@ double ClockOf(Wait::Kind kind) {
 }
 
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    SpareFrame*& first = FirstSpare(size);
+    if (!first) return ::operator new(std::max(size, sizeof(SpareFrame)));
+    return std::exchange(first, first->next);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    SpareFrame*& first = FirstSpare(size);
+    first = new (frame) SpareFrame{first};
+}
 
 void Wait::await_suspend(std::coroutine_handle<> waiter) const {
     Routines::Get().Suspend(waiter, *this);
@@ -43,7 +69,9 @@ bool Routines::Running::IsDue() const {
 
 RoutineHandle Routines::Start(const Object& owner, Ends ends, Routine routine) {
     const std::coroutine_handle<> start = routine.frame;
-    Running& entry = running.emplace_back(Running{std::move(routine), nextId++, owner, ends, start});
+    if (spare.empty()) spare.emplace_back();
+    running.splice(running.end(), spare, spare.begin());
+    Running& entry = running.back() = Running{std::move(routine), nextId++, owner, ends, start};
     Resume(entry);
     return RoutineHandle(entry.id);
 }
@@ -66,7 +94,11 @@ void Routines::ResumeEach(Test isReady) {
     for (auto left = running.size(); left > 0; --left, ++entry) {
         if (!entry->IsOver() && isReady(*entry)) Resume(*entry);
     }
-    running.remove_if([](const Running& each) { return each.IsOver(); });
+    for (entry = running.begin(); entry != running.end();) {
+        const auto next = std::next(entry);
+        if (entry->IsOver()) Retire(entry);
+        entry = next;
+    }
 }
 
 void Routines::ResumeDue() {
@@ -79,6 +111,11 @@ void Routines::ResumeAtEndOfFrame() {
 
 int Routines::Count() const {
     return static_cast<int>(std::ranges::count(running, false, &Running::IsOver));
+}
+
+void Routines::Retire(std::list<Running>::iterator entry) {
+    entry->routine = Routine();  // which ends the old frame with the temporary
+    spare.splice(spare.end(), running, entry);
 }
 
 void Routines::Suspend(std::coroutine_handle<> waiter, Wait wait) {

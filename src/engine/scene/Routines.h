@@ -42,11 +42,14 @@ private:
 
     void Suspend(std::coroutine_handle<> waiter, Wait wait);
     void Resume(Running& entry);
+    /// Ends the routine, and keeps its entry for the next one.
+    void Retire(std::list<Running>::iterator entry);
     template <class Test>
     void ResumeEach(Test isReady);
     Running* Find(std::uint64_t id);
 
     std::list<Running> running;
+    std::list<Running> spare;
     Running* current = nullptr;
 };
 

@@ -47,6 +47,8 @@ public:
     /// Copy the list before a loop that re-parents or destroys at once.
     const std::vector<Ref<SceneObject>>& Children() const { return children; }
     int ChildCount() const { return Count(children); }
+    /// Makes room for so many children, so that adding them later does not allocate.
+    void ReserveChildren(int count) { children.reserve(count); }
     /// Empty when out of range.
     Ref<SceneObject> Child(int index) const;
     /// The first object of this name below this one, depth first.

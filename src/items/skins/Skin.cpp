@@ -10,16 +10,17 @@ namespace Zelmor {
 
 void Skin::SetIsCollected(bool collected) {
     isCollected = collected;
-    Save();
     if (collected) onSkinPurchasedSuccessfully.Invoke(this);
+    Save();
 }
 
 void Skin::SetIsUsed(bool used) {
     if (std::exchange(isUsed, used) == used) return;
+    if (used) {
+        if (GameManager::instance) GameManager::instance->UpdatePlayerSkin(this, false);
+        onSkinSelected.Invoke(this);
+    }
     Save();
-    if (!used) return;
-    if (GameManager::instance) GameManager::instance->UpdatePlayerSkin(this, false);
-    onSkinSelected.Invoke(this);
 }
 
 void Skin::Save() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/feedback/HapticHelper.h"
@@ -27,6 +28,15 @@ Vector3 SwayFor(Vector3 anchorAngles) {
 }
 
 }  // namespace
+
+void BackPack::StartStep() {
+    DeactivateJetpack();
+    // A racer carries at most every plank of the level, and lays each as a rung at most once.
+    const int planksInLevel = Count(World::FindAll<Plank>());
+    planks.reserve(planksInLevel);
+    releasedPlanks.reserve(planksInLevel);
+    planksParent->ReserveChildren(planksInLevel);
+}
 
 void BackPack::Follow(const SceneObject& anchor) {
     SceneObject& pack = Owner();
@@ -89,11 +99,12 @@ bool BackPack::PutPlank(Vector3 position, const Ref<SceneObject>& parent, float 
 }
 
 void BackPack::ActivateReleasedPlanks() {
-    for (const Ref<Plank>& plank : std::exchange(releasedPlanks, {})) {
+    for (const Ref<Plank>& plank : releasedPlanks) {
         // A fall replaces the plank's own body.
         const Ref<Rigidbody> body = plank ? plank->Owner().GetComponent<Rigidbody>() : nullptr;
         if (body) body->SetKinematic(false);
     }
+    releasedPlanks.clear();
 }
 
 void BackPack::RemovePlank(const Plank& plank) {

@@ -25,7 +25,7 @@ public:
     Ref<PlayerBase> player;
     bool startLadder = false;  // a ladder is being laid
 
-    void StartStep() override { DeactivateJetpack(); }
+    void StartStep() override;
 
     int PlanksCount() const { return Count(planks); }
     /// The planks that the player has collected in this level.

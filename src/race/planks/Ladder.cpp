@@ -14,12 +14,13 @@ constexpr int kRungsToFullBoost = 10;
 
 }  // namespace
 
-Ladder Ladder::Create(const Ref<SceneObject>& parent, Vector3 foot, Quaternion facing, float tilt) {
+Ladder Ladder::Create(const Ref<SceneObject>& parent, Vector3 foot, Quaternion facing, float tilt, int rungs) {
     Ladder ladder;
     ladder.currentStickParent = SceneObject::Create("stickParent", parent);
     ladder.currentStickParent->SetPosition(foot);
     ladder.currentStickParent->SetRotation(facing);
     ladder.currentStickChild = ladder.currentStickParent->CreateChild("stickChild");
+    ladder.currentStickChild->ReserveChildren(1 + rungs);
     ladder.playerPosInLadder = ladder.currentStickChild->CreateChild("playerPosInLadder");
     ladder.upVectorAngle = tilt;
     return ladder;

@@ -15,7 +15,8 @@ struct Ladder {
         bool danger = false;
     };
 
-    static Ladder Create(const Ref<SceneObject>& parent, Vector3 foot, Quaternion facing, float tilt);
+    /// Has room for so many rungs.
+    static Ladder Create(const Ref<SceneObject>& parent, Vector3 foot, Quaternion facing, float tilt, int rungs);
     /// Turns a rung into debris that racers pass through.
     static Rigidbody& Loosen(Collider& rung);
     /// The haptic of so many pieces coming apart.

@@ -39,7 +39,7 @@ void PlayerBase::StartLadder() {
 
     const float tilt = (ABTestHandler::instance->NORMAL_LADDER() ? ladderRotation : ladderFallingRotation)->value;
     ladder = Ladder::Create(Owner().Parent(), playerTransform->Position(), _bezierPoint.globalRotation,
-                            IsObstacleWithin(2 * capsuleRadius) ? 0 : tilt);
+                            IsObstacleWithin(2 * capsuleRadius) ? 0 : tilt, backPack->PlanksCount());
 }
 
 void PlayerBase::ClimbLadder(float speed) {

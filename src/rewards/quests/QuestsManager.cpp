@@ -132,6 +132,7 @@ void QuestsManager::LoadQuests() {
     });
     const auto extra = std::max(0, Count(quests) - Config->QuestQuantity);
     quests.erase(quests.begin(), quests.begin() + extra);
+    if (Config->Quests.empty()) return;  // there is nothing to draw
     while (Count(quests) < Config->QuestQuantity) quests.push_back(GetNextQuest());
 }
 

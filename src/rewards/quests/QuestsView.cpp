@@ -40,7 +40,7 @@ void QuestUIElement::Refresh(int index, const QuestState& state) {
     ClaimDock->SetActive(complete);
     ProgressFiller->SetFillAmount(std::min(state.Progress / data.ObjectiveParameter, 1.0F));
     Desc->SetText(Describe(data));
-    RewardQuantity->SetText(fmt::format("<sprite name=\"CoinUI\">{}", QuestsManager::Instance->QuestRealPrice(data)));
+    RewardQuantity->SetText(std::to_string(QuestsManager::Instance->QuestRealPrice(data)));
 }
 
 void QuestUIElement::OnClaimClicked() const {
@@ -86,7 +86,7 @@ void QuestsView::Open() {
     const QuestsConfig& config = *manager->Config;
     GlobalQuestDesc->SetText(fmt::format(fmt::runtime(TXLocalizationManager::Translate(config.GlobalQuestText)),
                                          config.GlobalQuestQuantity));
-    GlobalQuestReward->SetText(fmt::format("<sprite name=\"CoinUI\">{}", manager->GlobalQuestRealPrice()));
+    GlobalQuestReward->SetText(std::to_string(manager->GlobalQuestRealPrice()));
     if (uiElements.empty()) Build();
     Refresh();
     Show();

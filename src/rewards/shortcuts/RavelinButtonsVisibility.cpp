@@ -14,6 +14,16 @@ void RavelinButtonsVisibility::EnableCanvases() const {
     if (_questsButton) _questsButton->DOEnableCanvas();
 }
 
+template <class MetaButton>
+void RavelinButtonsVisibility::Decide(const Ref<MetaButton>& button, bool isShown) {
+    if (!button) return;
+    if (isShown) {
+        button->ShowButton();
+    } else {
+        button->HideButton();
+    }
+}
+
 void RavelinButtonsVisibility::HideAll() const {
     if (_shopButton) _shopButton->HideButton();
     if (_freeChestButton) _freeChestButton->HideButton();
@@ -24,22 +34,17 @@ void RavelinButtonsVisibility::HideAll() const {
 void RavelinButtonsVisibility::OnGameManagerStarted() {
     const auto handler = ABTestHandler::instance;
     if (!handler) return;
-    const int level = CurrentLevel::Get();
-    if (level < kFirstLevel) {
-        HideAll();
-        return;
-    }
+    const bool isPastFirstLevel = CurrentLevel::Get() >= kFirstLevel;
+    if (!isPastFirstLevel) HideAll();
     if (handler->NO_SHOP) {
         if (_shopButton) _shopButton->HideButton();
         return;
     }
     EnableCanvases();
-    if (_shopButton) _shopButton->ShowButton();
-    if (_freeChestButton) {
-        *ABTestHandlerInterface::testingMeta ? _freeChestButton->ShowButton() : _freeChestButton->HideButton();
-    }
-    if (_buttonWOF) handler->WHEEL_OF_FORTUNE ? _buttonWOF->ShowButton() : _buttonWOF->HideButton();
-    if (_questsButton) handler->canShowQuestButton() ? _questsButton->ShowButton() : _questsButton->HideButton();
+    Decide(_shopButton, isPastFirstLevel);
+    Decide(_freeChestButton, *ABTestHandlerInterface::testingMeta && isPastFirstLevel);
+    Decide(_buttonWOF, handler->WHEEL_OF_FORTUNE && isPastFirstLevel);
+    Decide(_questsButton, handler->canShowQuestButton());
 }
 
 void RavelinButtonsVisibility::OnGameStarted(bool started) const {

@@ -9,8 +9,8 @@ class FreeChestButton;
 class QuestsButton;
 class ShopButton;
 
-/// Decides, as each level gets ready, which of the start screen's meta buttons show: none on level 1, and then by
-/// level and by flag.
+/// Decides, as each level gets ready, which of the start screen's meta buttons show: on level 1 the quests alone, by
+/// their flags, and from level 2 each by level and by flag.
 class RavelinButtonsVisibility : public Component {
 public:
     static constexpr int kFirstLevel = 2;
@@ -26,6 +26,8 @@ public:
     void OnGameStarted(bool started) const;
 
 private:
+    template <class MetaButton>
+    static void Decide(const Ref<MetaButton>& button, bool isShown);
     void EnableCanvases() const;
     void HideAll() const;
 };

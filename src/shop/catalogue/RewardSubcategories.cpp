@@ -28,6 +28,7 @@ void RewardSubcategories::UpdateContent() {
         packName = skin->itemName;
         contents = {{skin->id, 1}};
     } else if (fallbackRewardForced) {
+        fallbackRewardId = fallbackRewardForced->id;
         image = fallbackRewardForced->image;
         color = fallbackRewardForced->color;
         packName = fallbackRewardForced->packName;

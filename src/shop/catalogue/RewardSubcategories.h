@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/ItemServer.h"
 #include "items/packs/Reward.h"
 
 namespace Zelmor {
@@ -15,6 +16,8 @@ public:
     Ref<Reward> fallbackRewardForced;
     /// The ids of the pages that it draws from.
     std::vector<int> subCategoriesSkin;
+    /// The id of `fallbackRewardForced` once it is on offer.
+    int fallbackRewardId = kNoItemId;
 
     void OnInitialized() override { UpdateContent(); }
     /// Keeps the skin on offer until that is owned.

@@ -15,6 +15,10 @@ void ShopData::Reset() {
     const ShopData defaults{};
     skinVisualTemplate = nullptr;
     bundleVisualTemplate = nullptr;
+    placeholderSpriteItem = nullptr;
+    placeholderSpriteColor = defaults.placeholderSpriteColor;
+    itemBackgroundColor = defaults.itemBackgroundColor;
+    categoryData = nullptr;
     line = defaults.line;
     column = defaults.column;
     RVBonusValue = defaults.RVBonusValue;

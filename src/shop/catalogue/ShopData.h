@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Color.h"
 #include "framework/settings/SOSingleton.h"
 #include "shop/catalogue/SubCategoryData.h"
@@ -9,6 +10,7 @@
 namespace Zelmor {
 
 class BundleVisual;
+class CategoryData;
 class CategoryVisual;
 class Currency;
 class ScrollRectSwipe;
@@ -19,6 +21,11 @@ class ShopData : public SOSingleton<ShopData> {
 public:
     Ref<SkinVisual> skinVisualTemplate;
     Ref<BundleVisual> bundleVisualTemplate;
+    /// These four are for the authoring tools.
+    SpritePtr placeholderSpriteItem;
+    Color placeholderSpriteColor{0.5F, 0.5F, 0.5F, 1};
+    Color itemBackgroundColor = kWhite;
+    Ref<CategoryData> categoryData;
     /// The grid of a page that has none of its own.
     int line = 2;
     int column = 3;

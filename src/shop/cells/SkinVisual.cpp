@@ -60,6 +60,7 @@ void SkinVisual::DisplaySkin(Skin& skin) const {
     UpdateSelection(skin.IsUsed(), skin);
     ShowIcon(skinIcon, skin.icon, kWhite, skin.iconScale, !isLocked);
     ShowIcon(placeholderIcon, IsSecret(skin) ? skin.questionMark : skin.icon, kLockedTint, skin.iconScale, isLocked);
+    if (placeholderIcon) placeholderIcon->Owner().SetLocalRotation(kNoRotation);
     if (LockedIcon) {
         LockedIcon->Owner().SetActive(!skin.IsCollected());
         LockedIcon->color.a = isLocked ? 1 : kLentLockAlpha;

@@ -85,7 +85,7 @@ void UIPanelInGame::DOOnStart() const {
 }
 
 void UIPanelInGame::OnScoreUpdated() const {
-    currentUiProgression->OnScoreUpdated();
+    if (HasBar()) currentUiProgression->OnScoreUpdated();
 }
 
 void UIPanelInGame::DOUIBonusLevelAnimATSTART(bool showBonusBandeau) const {
@@ -140,9 +140,14 @@ void UIPanelInGame::KeepChosenWidget() {
     currentUiProgression = widgets.at(static_cast<std::size_t>(Menu().progressionBarType));
     for (const Ref<UIProgression>& widget : widgets) {
         widget->SetActive(widget == currentUiProgression);
-        // The race bar stays, unseen: the player's rank is worked out from its markers.
-        if (widget != currentUiProgression && widget != fillImageRace) Destroy(widget->Owner());
+        if (!IsKept(widget)) Destroy(widget->Owner());
     }
+}
+
+bool UIPanelInGame::IsKept(const Ref<UIProgression>& widget) const {
+    // The race bar stays, unseen: the player's rank is worked out from its markers. Beside it the plain bar stays too.
+    const bool isPlainBesideRace = widget == fillImage && Menu().IS_BAR_RACE();
+    return widget == currentUiProgression || widget == fillImageRace || isPlainBesideRace;
 }
 
 void UIPanelInGame::FreeLevelText() const {

@@ -58,6 +58,7 @@ public:
 
 private:
     void KeepChosenWidget();
+    bool IsKept(const Ref<UIProgression>& widget) const;
     void FreeLevelText() const;
     void DismissBonusBanner() const;
     void OnSceneChanged() { alreadyShown = false; }

@@ -35,6 +35,7 @@ void UiGridStepToBonus::OnGameManagerStarted() const {
     containerBar->SetActive(true);
     containerBar->SetLocalScale(1);
     Setup();
+    if (textScore) textScore->Owner().SetActive(false);
 }
 
 void UiGridStepToBonus::OnGameHasStarted(bool isStarted) const {

@@ -29,6 +29,8 @@ public:
     /// Written here: this level's place in its round, 0 for the bonus level.
     Ref<GlobalInt> currentStep;
     Ref<Text> textLevel;
+    /// Hidden while the row shows.
+    Ref<Text> textScore;
     Ref<Text> textBonus;
     std::vector<Ref<UIGridStepToBonusElement>> list;
 

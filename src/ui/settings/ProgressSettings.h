@@ -53,8 +53,11 @@ class StarPanelSettings : public SOSingleton<StarPanelSettings> {
 public:
     bool fullAtStart = false;
     std::shared_ptr<Sprite> imageStarEmpty;
+    Color starEmptyColor = kWhite;
     std::shared_ptr<Sprite> imageStarFull;
+    Color starFullColor = Color::Hex(0xFFEB04);
     Ref<GlobalVector3> scale;
+    Ref<GlobalBool> showWhenGameHasStarted;
 };
 
 /// The row of steps to the next bonus level.

@@ -66,6 +66,18 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButNotTasks) {
     EXPECT_FALSE(longTask.IsRunning());
 }
 
+// The second routine takes over the entry and the frame of the first, which has ended.
+TEST_F(RoutineTest, ARoutineInAReusedPlaceRunsAfreshAndTheEndedOneStaysEnded) {
+    const RoutineHandle first = host->StartRoutine(host->NoteAfter(Frames(1)));
+    RunFrames(2);
+    const RoutineHandle second = host->StartRoutine(host->NoteAfter(Frames(2)));
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_TRUE(second.IsRunning());
+    RunFrames(3);
+    EXPECT_THAT(host->frames, testing::ElementsAre(1, 4));
+    EXPECT_FALSE(second.IsRunning());
+}
+
 TEST_F(RoutineTest, AFailureEndsTheCallingRoutineAndIsLogged) {
     const ExpectedLog expected("broken");
     host->StartRoutine(host->CallAFailingRoutine());

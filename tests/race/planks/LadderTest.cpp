@@ -45,7 +45,7 @@ TEST(StickTest, ALongerLadderTakesLongerToFall) {
 using LadderProbeTest = EngineTest;
 
 TEST_F(LadderProbeTest, ALadderThatTouchesDangerAmongOtherThingsCrumbles) {
-    const Ladder ladder = Ladder::Create(nullptr, kZero, kNoRotation, 0);
+    const Ladder ladder = Ladder::Create(nullptr, kZero, kNoRotation, 0, 3);
     for (const float height : {1.0F, 2.0F, 3.0F}) ladder.currentStickChild->CreateChild("rung", kUp * height);
     for (const int layer : {Layers::Ground, Layers::Danger}) {
         const auto block = SceneObject::Create("Block");

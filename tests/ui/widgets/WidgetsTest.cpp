@@ -72,6 +72,18 @@ TEST_F(WidgetsTest, TheIconBarLosesEachStarItsFillPassesAndAWinLightsTheOthers) 
     EXPECT_THAT(lit, ElementsAre(1, 1, 0)) << "the first star along the bar lights the last of the panel";
 }
 
+TEST_F(WidgetsTest, AnIconBarTakesADecrementInWholeStepsEvenAfterItsEnd) {
+    const Ref<FillImageWithIcon> bar = World::FindFirst<FillImageWithIcon>();
+    const auto completions = CountRaises(bar->progressionCompletedEvent);
+    bar->Init(3, 4);
+    bar->ForceProgression(9);
+    bar->DecrementProgression(1.9F);
+    EXPECT_EQ(bar->fillImage->FillAmount(), 0.75F);
+    bar->Increment();
+    EXPECT_EQ(bar->fillImage->FillAmount(), 0.75F) << "further steps stay blocked";
+    EXPECT_EQ(*completions, 1);
+}
+
 TEST_F(WidgetsTest, SixHalfStarsFillThePanelAndRaiseItsChannelOnce) {
     const Ref<StarsPanel> stars = World::FindFirst<FillImageWithIcon>()->starsPanel;
     const auto full = CountRaises(Authored<MenuChannels>().starsFull);

@@ -1,5 +1,7 @@
 #include "engine/canvas/sprites/Sprite.h"
 
+#include <deque>
+
 #include "engine/canvas/drawing/TextureAtlas.h"
 #include "engine/core/PerRun.h"
 
@@ -10,12 +12,21 @@ constexpr int kLargestShared = 260;
 /// Keeps neighbours apart in the smaller mipmaps.
 constexpr int kMargin = 4;
 constexpr TextureOptions kOptions{.hasMipmaps = true};
+/// Runs with no pictures paint no sprite; past this many waiting, those gone are forgotten.
+constexpr std::size_t kMostWaiting = 256;
 
 struct SpriteAtlas : TextureAtlas {
     SpriteAtlas() : TextureAtlas(Texture::Format::Rgba, kOptions) {}
 };
 
 PerRun<SpriteAtlas> atlas;
+
+/// Small sprites share a texture, and are quick to paint when first drawn.
+bool IsShared(Size size) {
+    return std::max(size.x, size.y) <= kLargestShared;
+}
+/// Large ones made lazily and maybe still to paint, oldest first.
+PerRun<std::deque<std::weak_ptr<Sprite>>> waiting;
 
 TextureRegion Share(const Bitmap& bitmap) {
     const Size size = bitmap.PixelSize();
@@ -41,7 +52,21 @@ SpritePtr Sprite::Lazy(Size size, std::function<Bitmap()> paint) {
     auto sprite = std::make_shared<Sprite>();
     sprite->size = size;
     sprite->paint = std::move(paint);
+    if (IsShared(size)) return sprite;
+    if (waiting->size() >= kMostWaiting) std::erase_if(*waiting, [](const auto& other) { return other.expired(); });
+    waiting->push_back(sprite);
     return sprite;
+}
+
+void Sprite::PaintOneWaiting() {
+    while (!waiting->empty()) {
+        const SpritePtr sprite = waiting->front().lock();
+        waiting->pop_front();
+        if (sprite && sprite->paint) {
+            sprite->Region();
+            return;
+        }
+    }
 }
 
 SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture) {
@@ -54,8 +79,7 @@ SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture) {
 const TextureRegion& Sprite::Region() {
     if (paint) {
         const Bitmap bitmap = std::exchange(paint, nullptr)();
-        const bool isSmall = std::max(bitmap.Width(), bitmap.Height()) <= kLargestShared;
-        region = isSmall ? Share(bitmap) : TextureRegion{Texture::Create(bitmap, kOptions)};
+        region = IsShared(bitmap.PixelSize()) ? Share(bitmap) : TextureRegion{Texture::Create(bitmap, kOptions)};
     }
     return region;
 }

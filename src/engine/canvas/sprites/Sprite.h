@@ -28,6 +28,9 @@ public:
     static SpritePtr Lazy(Size size, std::function<Bitmap()> paint);
     /// Shows a whole texture, such as one that a camera draws into.
     static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
+    /// Paints the oldest large lazy sprite that is still to paint, if any, so that a picture that first shows large
+    /// sprites made some time before finds them ready. Small ones are painted when first drawn.
+    static void PaintOneWaiting();
 
     std::string name;
     /// The width of the left and right, and the height of the top and bottom slices that do not stretch, in pixels.

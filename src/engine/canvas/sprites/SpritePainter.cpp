@@ -41,17 +41,87 @@ float FadeOutward(Vector2 point, int diameter) {
     return 1 - glm::smoothstep(0.0F, RadiusIn(diameter), glm::length(point));
 }
 
-}  // namespace
+/// Where a layer's edge is, within a region of pixels.
+enum class Reach { Outside, Inside, Across };
 
-SpritePtr Paint(Size size, std::vector<PaintLayer> layers) {
-    return PaintPixels(size, [layers = std::move(layers)](Vector2 point) {
+/// A layer's cover, 0 to 1, of a point.
+float Cover(const PaintLayer& layer, Vector2 point) {
+    return glm::smoothstep(-0.75F, 0.75F, -layer.shape(point) / layer.softness);
+}
+
+/// A shape's distance changes no faster than the point moves, so one look at the region's middle tells whether its
+/// edge can come near any pixel of the region.
+Reach ReachOver(const PaintLayer& layer, Vector2 middle, float radius) {
+    constexpr float kSlack = 0.01F;  // for rounding in the shape
+    if (!(layer.softness > 0)) return Reach::Across;
+    const float distance = layer.shape(middle);
+    const float sure = radius + 0.75F * layer.softness + kSlack;
+    if (distance > sure) return Reach::Outside;
+    return distance < -sure ? Reach::Inside : Reach::Across;
+}
+
+/// Paints a region after it has looked which layers reach into it, and halves the region while some edges cross it.
+class LayerPainter {
+public:
+    LayerPainter(Size size, const std::vector<PaintLayer>& layers) : size(size), layers(layers), bitmap(size) {}
+
+    Bitmap Paint() && {
+        PaintRegion({0, 0}, size, std::vector(layers.size(), Reach::Across));
+        return std::move(bitmap);
+    }
+
+private:
+    static constexpr int kSmallestRegion = 4;
+
+    /// As `Bitmap::Paint` puts it, from the sprite's middle.
+    Vector2 PointOf(Size pixel) const { return ((Vector2(pixel) + 0.5F) / Vector2(size) - 0.5F) * Vector2(size); }
+
+    void PaintRegion(Size from, Size to, std::vector<Reach> reaches) {
+        const Vector2 first = PointOf(from);
+        const Vector2 last = PointOf(to - 1);
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            if (reaches[index] == Reach::Across)
+                reaches[index] = ReachOver(layers[index], (first + last) / 2.0F, glm::distance(first, last) / 2);
+        }
+        const Size half = (to - from + 1) / 2;
+        if (std::ranges::find(reaches, Reach::Across) == reaches.end() || std::max(half.x, half.y) < kSmallestRegion) {
+            for (int y = from.y; y < to.y; ++y) {
+                for (int x = from.x; x < to.x; ++x) bitmap.Set(x, y, ColorAt(PointOf({x, y}), reaches));
+            }
+            return;
+        }
+        const Size middle = from + half;
+        for (const auto& [low, high] :
+             {std::pair(from, middle), std::pair(Size(middle.x, from.y), Size(to.x, middle.y)),
+              std::pair(Size(from.x, middle.y), Size(middle.x, to.y)), std::pair(middle, to)}) {
+            if (glm::all(glm::lessThan(low, high))) PaintRegion(low, high, reaches);
+        }
+    }
+
+    Color ColorAt(Vector2 point, const std::vector<Reach>& reaches) const {
         Color color = layers.empty() ? kClear : layers.front().color.WithAlpha(0);
-        for (const PaintLayer& layer : layers) {
-            const float cover = glm::smoothstep(-0.75F, 0.75F, -layer.shape(point) / layer.softness);
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            if (reaches[index] == Reach::Outside) continue;
+            const PaintLayer& layer = layers[index];
+            const float cover = reaches[index] == Reach::Inside ? 1 : Cover(layer, point);
             color = Over(layer.color.WithAlpha(layer.color.a * cover), color);
         }
         return color;
-    });
+    }
+
+    Size size;
+    const std::vector<PaintLayer>& layers;
+    Bitmap bitmap;
+};
+
+}  // namespace
+
+Bitmap PaintLayers(Size size, const std::vector<PaintLayer>& layers) {
+    return LayerPainter(size, layers).Paint();
+}
+
+SpritePtr Paint(Size size, std::vector<PaintLayer> layers) {
+    return Sprite::Lazy(size, [size, layers = std::move(layers)] { return PaintLayers(size, layers); });
 }
 
 SpritePtr PaintPixels(Size size, std::function<Color(Vector2 point)> colorAt) {

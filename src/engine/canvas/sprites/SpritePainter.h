@@ -5,10 +5,12 @@
 
 #include "engine/canvas/sprites/Sprite.h"
 #include "engine/core/Color.h"
+#include "engine/render/Bitmap.h"
 
 namespace Zelmor {
 
 /// A shape as the distance from its edge, negative inside. Points are sprite pixels from the sprite's centre, y up.
+/// Like a true distance, it changes no faster than the point moves; painting relies on that to skip far pixels.
 using Shape2D = std::function<float(Vector2 point)>;
 
 namespace Shapes2D {
@@ -46,6 +48,8 @@ namespace SpritePainter {
 
 /// Later layers lie over earlier ones.
 SpritePtr Paint(Size size, std::vector<PaintLayer> layers);
+/// What such a sprite shows, painted now.
+Bitmap PaintLayers(Size size, const std::vector<PaintLayer>& layers);
 SpritePtr PaintPixels(Size size, std::function<Color(Vector2 point)> colorAt);
 
 /// These three are drawn in nine slices.

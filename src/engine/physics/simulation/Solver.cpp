@@ -80,6 +80,30 @@ float PreparePoints(btPersistentManifold& manifold, PhysicMaterial a, PhysicMate
     return least;
 }
 
+/// Whether two boxes lie apart along the axis of a face by more than rounding could hide. Bullet's box test finds no
+/// point for such a pair, so with none kept from before there is nothing to refresh either.
+bool AreApart(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
+    constexpr float kClear = 1e-3F;
+    const auto& boxA = static_cast<const btBoxShape&>(*a.getCollisionShape());
+    const auto& boxB = static_cast<const btBoxShape&>(*b.getCollisionShape());
+    const btVector3 halfA = boxA.getHalfExtentsWithMargin();
+    const btVector3 halfB = boxB.getHalfExtentsWithMargin();
+    const btMatrix3x3& axesA = a.getWorldTransform().getBasis();
+    const btMatrix3x3 turn = axesA.transposeTimes(b.getWorldTransform().getBasis());  // B's axes in A's frame
+    const btVector3 offset = (b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin()) * axesA;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btVector3 row = turn.getRow(axis).absolute();
+        if (btFabs(offset[axis]) > halfA[axis] + halfB.dot(row) + kClear) return true;
+        const btVector3 column = turn.getColumn(axis);
+        if (btFabs(offset.dot(column)) > halfB[axis] + halfA.dot(column.absolute()) + kClear) return true;
+    }
+    return false;
+}
+
+bool AreBoxes(const Proxy& a, const Proxy& b) {
+    return a.solid.Form().kind == Shape::Kind::Box && b.solid.Form().kind == Shape::Kind::Box;
+}
+
 }  // namespace
 
 Solver::Solver() : configuration(PoolSizes()) {
@@ -101,6 +125,7 @@ float Solver::Collide(Proxy& a, Proxy& b, Memory& memory) {
     const btTransform poseB = PoseOf(b);
     const btCollisionObjectWrapper sideA(nullptr, ShapeOf(a), pairBodies[0], poseA, -1, -1);
     const btCollisionObjectWrapper sideB(nullptr, ShapeOf(b), pairBodies[1], poseB, -1, -1);
+    if (AreBoxes(a, b) && (!memory.algorithm || memory.isEmpty) && AreApart(sideA, sideB)) return kInfinity;
     if (!memory.algorithm) {
         memory = {dispatcher.findAlgorithm(&sideA, &sideB, nullptr, BT_CONTACT_POINT_ALGORITHMS), pairBodies};
     }
@@ -109,7 +134,8 @@ float Solver::Collide(Proxy& a, Proxy& b, Memory& memory) {
 
     manifoldsOfPair.resize(0);
     memory.algorithm->getAllContactManifolds(manifoldsOfPair);
-    if (manifoldsOfPair.size() == 0 || manifoldsOfPair[0]->getNumContacts() == 0) return kInfinity;
+    memory.isEmpty = manifoldsOfPair.size() == 0 || manifoldsOfPair[0]->getNumContacts() == 0;
+    if (memory.isEmpty) return kInfinity;
     return PreparePoints(*manifolds.emplace_back(manifoldsOfPair[0]), MaterialOf(a), MaterialOf(b));
 }
 

@@ -17,6 +17,7 @@ public:
     struct Memory {
         btCollisionAlgorithm* algorithm = nullptr;
         std::array<const btRigidBody*, 2> bodies{};
+        bool isEmpty = false;  // of points, after the last step
     };
 
     Solver();

@@ -34,7 +34,30 @@ bool Shows(const Camera& camera, const DrawLayer& layer) {
 PicturePainter::PicturePainter(int shadowMapSize) : shadowMap(shadowMapSize) {}
 
 void PicturePainter::WarmUpOneLook(const Surface& screen) {
-    if (WarmUp(warmLooks, views, screen, shadowMap.Target())) ++warmLooks;
+    if (WarmUp(warmLooks, views, screen, shadowMap.Target())) {
+        ++warmLooks;
+    } else if (warmPaintedLooks >= 0) {
+        WarmUpOnePaintedLook();
+    }
+}
+
+void PicturePainter::WarmUpOnePaintedLook() {
+    static constexpr Size kCorner{4, 4};
+    const Surface easel = textureEasel.Prepare(kCorner, /*smooth=*/true);
+    if (!WarmUpMeshes(warmPaintedLooks, views, easel, shadowMap.Target())) {
+        warmPaintedLooks = -1;
+        return;
+    }
+    ++warmPaintedLooks;
+    const TexturePtr sample = Texture::Create(kCorner, Texture::Format::Rgba);
+    Deliver(views.textures.Bind(sample), kCorner);
+}
+
+void PicturePainter::Deliver(const Textures::Copy& copy, Size size) {
+    const Surface destination{textureFramebuffer.Name(), {0, 0}, size};
+    destination.Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture.Name(), 0);
+    textureEasel.Deliver(destination);
 }
 
 void PicturePainter::DrawScreen(const Surface& screen, bool smooth) {
@@ -81,10 +104,7 @@ void PicturePainter::PaintIfStale(const TexturePtr& texture, bool smooth) {
     } else {
         DrawPortrait(*painted, easel);
     }
-    const Surface destination{textureFramebuffer.Name(), {0, 0}, easel.size};
-    destination.Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture.Name(), 0);
-    textureEasel.Deliver(destination);
+    Deliver(copy, easel.size);
 }
 
 void PicturePainter::DrawPortrait(const RenderTexture& portrait, const Surface& surface) {

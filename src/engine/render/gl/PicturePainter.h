@@ -11,7 +11,8 @@ class PicturePainter {
 public:
     explicit PicturePainter(int shadowMapSize);
 
-    /// Scribbles on the screen, until every look has been tried.
+    /// Scribbles on the screen, until every look has been tried there, and those of meshes once more as portraits are
+    /// painted: multisampled, and copied into a texture.
     void WarmUpOneLook(const Surface& screen);
     /// The screen must have been cleared.
     void DrawScreen(const Surface& screen, bool smooth);
@@ -20,7 +21,10 @@ public:
 
 private:
     void BeginPicture(bool smooth);
+    void WarmUpOnePaintedLook();
     void PaintIfStale(const TexturePtr& texture, bool smooth);
+    /// Copies what the texture easel holds, of this size, into the texture.
+    void Deliver(const Textures::Copy& copy, Size size);
     void DrawPortrait(const RenderTexture& portrait, const Surface& surface);
     void DrawOnScreen(const Camera& camera, const Surface& surface, bool smooth);
     /// Starts from the camera's backdrop, over whatever colour the surface has.
@@ -36,6 +40,7 @@ private:
     GlFramebuffer textureFramebuffer;
 
     int warmLooks = 0;
+    int warmPaintedLooks = 0;  // -1 once all are done
     std::int64_t pictureNumber = 0;
     RenderQueue queue;
     std::vector<DrawLayer> layers;

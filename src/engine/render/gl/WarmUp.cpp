@@ -63,17 +63,23 @@ void DrawFlat(const FlatLook& look, ViewPainter& views, const Surface& surface) 
     views.Draw(queue, {{}, {}}, surface);
 }
 
+Surface CornerOf(const Surface& surface) {
+    return {surface.framebuffer, surface.corner, {4, 4}};
+}
+
 }  // namespace
 
 bool WarmUp(int step, ViewPainter& views, const Surface& surface, const Surface& shadowMap) {
-    const Surface corner{surface.framebuffer, surface.corner, {4, 4}};
-    if (step >= Count(kMeshLooks) + Count(kFlatLooks)) return false;
+    if (step >= Count(kFlatLooks)) return WarmUpMeshes(step - Count(kFlatLooks), views, surface, shadowMap);
+    views.BeginPicture();  // flat looks first, since the first pictures need these anyway
+    DrawFlat(kFlatLooks[step], views, CornerOf(surface));
+    return true;
+}
+
+bool WarmUpMeshes(int step, ViewPainter& views, const Surface& surface, const Surface& shadowMap) {
+    if (step >= Count(kMeshLooks)) return false;
     views.BeginPicture();
-    if (step < Count(kFlatLooks)) {  // first, since the first pictures need these anyway
-        DrawFlat(kFlatLooks[step], views, corner);
-    } else {
-        DrawMesh(kMeshLooks[step - Count(kFlatLooks)], views, corner, shadowMap.Part({{0, 0}, Vector2(0.01F)}));
-    }
+    DrawMesh(kMeshLooks[step], views, CornerOf(surface), shadowMap.Part({{0, 0}, Vector2(0.01F)}));
     return true;
 }
 
