@@ -24,7 +24,7 @@ std::vector<SpareFrames> spareFrames;
 
 SpareFrame*& FirstSpare(std::size_t size) {
     const auto found = std::ranges::find(spareFrames, size, &SpareFrames::size);
-    return found != spareFrames.end() ? found->first : spareFrames.emplace_back(size, nullptr).first;
+    return found != spareFrames.end() ? found->first : spareFrames.emplace_back(SpareFrames{size, nullptr}).first;
 }
 
 double ClockOf(Wait::Kind kind) {
