@@ -51,6 +51,10 @@ int Physics::AwakeBodyCount() {
     return Simulation::Get().dynamics.AwakeCount();
 }
 
+void Physics::Reserve(int bodies) {
+    Simulation::Get().Reserve(bodies);
+}
+
 void Physics::Step(float seconds) {
     simulation->Step(seconds);
 }

@@ -57,6 +57,9 @@ public:
     /// The rigid bodies on active objects, and those of them that are being simulated.
     static int BodyCount();
     static int AwakeBodyCount();
+    /// Makes room for so many bodies awake at once, and for what they touch, so that a step that wakes them all finds
+    /// its lists long enough.
+    static void Reserve(int bodies);
 
     /// Simulates, then makes the contact callbacks.
     void Step(float seconds);

@@ -26,6 +26,11 @@ std::uint64_t Contacts::Pair::Key() const {
     return older->serial << 32U | (younger->serial & 0xFFFFFFFFU);
 }
 
+void Contacts::Reserve(int count) {
+    pairs.reserve(count);
+    keys.reserve(count);
+}
+
 Contacts::~Contacts() {
     for (Pair& pair : pairs) solver.Forget(pair.memory);
 }

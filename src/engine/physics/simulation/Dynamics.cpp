@@ -69,6 +69,12 @@ void Dynamics::Wake(Motion& motion) {
     if (!std::exchange(motion.isListed, true)) awake.push_back(&motion);
 }
 
+void Dynamics::Reserve(int bodies) {
+    motions.Reserve(bodies);
+    awake.reserve(bodies);
+    arrivals.reserve(bodies);
+}
+
 int Dynamics::AwakeCount() const {
     return static_cast<int>(std::ranges::count_if(awake, &Motion::IsDriven));
 }
