@@ -43,6 +43,10 @@ std::span<const Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radi
     return Simulation::Get().colliders.Touching(Convex::Sphere(center, radius), mask);
 }
 
+void Physics::SetLayersOfPlacedMeshes(LayerMask layers) {
+    Simulation::Get().colliders.placedMeshLayers = layers;
+}
+
 int Physics::BodyCount() {
     return Simulation::Get().dynamics.BodyCount();
 }

@@ -40,6 +40,9 @@ public:
     static void SetLayerMeets(int layer, LayerMask others);
     static LayerMask LayersMetBy(int layer) { return Get().layersMet.at(layer); }
     static void SetLayerName(int layer, std::string name) { Get().layerNames.at(layer) = std::move(name); }
+    /// A still mesh collider is laid out in the world at the first question about it, unless it is on one of these
+    /// layers, which are asked about so often that it is done as soon as the collider is in place.
+    static void SetLayersOfPlacedMeshes(LayerMask layers);
     /// -1 when no layer has this name.
     static int LayerNamed(std::string_view name);
 
