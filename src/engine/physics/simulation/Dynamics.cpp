@@ -70,8 +70,9 @@ void Dynamics::Wake(Motion& motion) {
 }
 
 void Dynamics::Reserve(int bodies) {
-    motions.Reserve(bodies);
-    awake.reserve(bodies);
+    // A body that leaves and comes back within a step, as a ladder's rungs do, holds a second record until it ends.
+    motions.Reserve(2 * bodies);
+    awake.reserve(2 * bodies);
     arrivals.reserve(bodies);
 }
 

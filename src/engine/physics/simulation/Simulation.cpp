@@ -7,6 +7,7 @@ void Simulation::Reserve(int bodies) {
     dynamics.Reserve(bodies);
     solver.Reserve(bodies, bodies * kPairsPerBody);
     contacts.Reserve(bodies * kPairsPerBody);
+    events.Reserve(bodies * kPairsPerBody);
 }
 
 void Simulation::Step(float seconds) {
