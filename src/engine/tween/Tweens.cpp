@@ -13,6 +13,7 @@ constexpr double kTimeTolerance = 1e-5;
 /// A race of ten opponents keeps about 200 at once: a plank that a racer takes, a falling ladder and the interface's
 /// flourishes each have one.
 constexpr std::size_t kReservedTweens = 256;
+constexpr std::size_t kSequenceParts = 8;  // room in each for the parts of a sequence
 
 std::uint64_t nextId = 1;
 
@@ -38,7 +39,8 @@ Tweens::Tweens() {
     tweens.reserve(kReservedTweens);
     finished.reserve(kReservedTweens);
     spare.reserve(kReservedTweens);
-    while (spare.size() < kReservedTweens) spare.push_back(std::make_unique<TweenState>());
+    while (spare.size() < kReservedTweens)
+        spare.emplace_back(std::make_unique<TweenState>())->parts.reserve(kSequenceParts);
 }
 
 int Tweens::Count() const {
