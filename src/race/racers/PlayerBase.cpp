@@ -72,7 +72,9 @@ void PlayerBase::UpdatePlayerReactionObstacle(int playerID, int numberOfOpponent
 }
 
 void PlayerBase::StartStep() {
+    constexpr int kEffectsCarried = 2;  // a boost's trail and a perfect climb's burst ride on the body
     ladders.Prepare(Owner().Parent(), Plank::CountInLevel());
+    playerTransform->ReserveChildren(playerTransform->ChildCount() + kEffectsCarried);
 }
 
 void PlayerBase::StartPlayer() {
