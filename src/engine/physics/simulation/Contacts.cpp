@@ -27,6 +27,7 @@ std::uint64_t Contacts::Pair::Key() const {
 }
 
 void Contacts::Reserve(int count) {
+    if (count <= static_cast<int>(pairs.capacity())) return;  // a smaller reserve would shrink the keys' table
     pairs.reserve(count);
     keys.reserve(count);
 }
