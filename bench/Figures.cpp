@@ -46,22 +46,29 @@ struct RaceTally {
     std::int64_t allocatingFrames = 0;
     std::int64_t allocations = 0;
     std::int64_t mostAllocations = 0;
-    Durations cpu;  // of each frame, which leaves out the time that the frame waited for a core
+    Durations cpu;                  // of each frame, which leaves out the time that the frame waited for a core
+    Json outcomes = Json::array();  // how each race ended and after how many frames, to tell that a change kept them
 
     void Race(Driver& driver) {
         StartRace(driver);
         RaceBot bot(0, driver.Dice());
         const double start = Time::UnscaledNow();
+        std::int64_t frames = 0;
         while (CurrentPhase() == "racing" && Time::UnscaledNow() < start + kMostRaceTime) {
             bot.Play(driver);
             const double cpuStart = ThreadCpuMilliseconds();
             Allocations::Start();
             driver.Frame();
-            Count(Time::UnscaledNow() > start + kSettlingTime, Allocations::Stop());
+            const std::int64_t made = Allocations::Stop();
+            // A steady racing frame is one past the settling time that is still racing when it is over: the frame in
+            // which the race ends belongs to the end, which saves progress, as the first second belongs to the start.
+            Count(Time::UnscaledNow() > start + kSettlingTime && CurrentPhase() == "racing", made);
             cpu.Add(ThreadCpuMilliseconds() - cpuStart);
+            ++frames;
         }
         driver.Release();
         gameSeconds += Time::UnscaledNow() - start;
+        outcomes.push_back({{"phase", CurrentPhase()}, {"frames", frames}});
     }
 
     void Count(bool isSteady, std::int64_t made) {
@@ -99,6 +106,7 @@ Json RaceFigures(Driver& driver, int races) {
             {"allocatingFrames", tally.allocatingFrames},
             {"allocationsPerFrame", static_cast<double>(tally.allocations) / static_cast<double>(tally.steadyFrames)},
             {"mostAllocations", tally.mostAllocations},
+            {"outcomes", tally.outcomes},
             {"peakMiB", PeakMebibytes()}};
 }
 

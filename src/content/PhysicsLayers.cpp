@@ -29,6 +29,8 @@ void AuthorPhysicsLayers() {
     Meet(Layers::NotCollidingWithWall, kLooseProps | LayerMask{Layers::Ground, Layers::Obstacle});
     Meet(Layers::End, {Layers::Default, Layers::Ground});
     Meet(Layers::ObstacleExploded, {Layers::Default, Layers::Ground, Layers::Wall});
+    // The racers' casts and their ladders' probes ask about the track all the way along.
+    Physics::SetLayersOfPlacedMeshes(kTrack | LayerMask{Layers::Slide});
 }
 
 }  // namespace Zelmor

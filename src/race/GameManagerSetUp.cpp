@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -102,6 +103,8 @@ void GameManager::StartStep() {
         cameraParent->ShowStartView(_player->playerTransform->Position());
     }
     SpawnOpponents();
+    // A ladder's rungs wake when it breaks, and in time every body of the level may be awake at once.
+    Physics::Reserve(Physics::BodyCount());
 }
 
 void GameManager::BuildPlayerTrack() {

@@ -11,6 +11,7 @@
 namespace Zelmor {
 namespace {
 
+constexpr int kFloatingTextsAtOnce = 6;  // the points of a pile of planks, run through in a moment
 constexpr std::array kConfettiColors{Theme::kGold, Theme::kAccent, Theme::kGo, Theme::kPlain, Theme::kVideo, kWhite};
 
 struct EffectAssets {
@@ -20,6 +21,7 @@ struct EffectAssets {
         floatingText = object->AddComponent<ITextScoreInGame>();
         floatingText->text = Kit::AddLabel(object, "Label", {.size = Theme::kTitleText});
         floatingText->colorPerfectText = Theme::kGold;
+        floatingText->prepoolTotal = kFloatingTextsAtOnce;
     }
 
     MeshPtr slip = Primitives::Quad({1, 0.6F});

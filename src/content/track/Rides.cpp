@@ -75,6 +75,7 @@ Ref<Slide> AddSlide(const PropSite& site, std::string name, const std::vector<Sp
     tiles.AddComponent<ObjectSplineSettings>()->moveOnPlayerLane = true;
     const auto slide = tiles.Parent()->AddComponent<Slide>();
     slide->bezierCurve = AddCurve(slide->Owner(), line);
+    slide->bezierCurve->extractCurveAtStart = true;  // rather than when the first racer gets on
     return slide;
 }
 

@@ -43,12 +43,20 @@ std::span<const Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radi
     return Simulation::Get().colliders.Touching(Convex::Sphere(center, radius), mask);
 }
 
+void Physics::SetLayersOfPlacedMeshes(LayerMask layers) {
+    Simulation::Get().colliders.placedMeshLayers = layers;
+}
+
 int Physics::BodyCount() {
     return Simulation::Get().dynamics.BodyCount();
 }
 
 int Physics::AwakeBodyCount() {
     return Simulation::Get().dynamics.AwakeCount();
+}
+
+void Physics::Reserve(int bodies) {
+    Simulation::Get().Reserve(bodies);
 }
 
 void Physics::Step(float seconds) {

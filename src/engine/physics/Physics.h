@@ -40,6 +40,9 @@ public:
     static void SetLayerMeets(int layer, LayerMask others);
     static LayerMask LayersMetBy(int layer) { return Get().layersMet.at(layer); }
     static void SetLayerName(int layer, std::string name) { Get().layerNames.at(layer) = std::move(name); }
+    /// A still mesh collider is laid out in the world at the first question about it, unless it is on one of these
+    /// layers, which are asked about so often that it is done as soon as the collider is in place.
+    static void SetLayersOfPlacedMeshes(LayerMask layers);
     /// -1 when no layer has this name.
     static int LayerNamed(std::string_view name);
 
@@ -57,6 +60,9 @@ public:
     /// The rigid bodies on active objects, and those of them that are being simulated.
     static int BodyCount();
     static int AwakeBodyCount();
+    /// Makes room for so many bodies awake at once, and for what they touch, so that a step that wakes them all finds
+    /// its lists long enough.
+    static void Reserve(int bodies);
 
     /// Simulates, then makes the contact callbacks.
     void Step(float seconds);

@@ -9,7 +9,7 @@ void Destroy(const Ref<Object>& target, float delay) {
 
 void DestroyImmediate(const Ref<Object>& target) {
     if (const auto object = target.As<SceneObject>()) {
-        World::Get().DestroyTrees({object});
+        World::Get().DestroyTrees(std::span(&object, 1));
     } else if (const auto component = target.As<Component>()) {
         World::Get().DestroyComponent(*component);
     }
@@ -27,7 +27,7 @@ void World::DestroyDue() {
     }
 }
 
-void World::DestroyTrees(const std::vector<Ref<SceneObject>>& trees) {
+void World::DestroyTrees(std::span<const Ref<SceneObject>> trees) {
     for (const auto& tree : trees) {
         if (!tree) continue;
         tree->isBeingDestroyed = true;

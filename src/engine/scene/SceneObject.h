@@ -126,8 +126,14 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> found;
-        CollectBelow(&CollectIfIs<T>, &found, search);
+        GetComponentsInChildren(found, search);
         return found;
+    }
+    /// The same into `found`, emptied first, whose room a caller may keep from one search to the next.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Search search = Search::ActiveOnly) const {
+        found.clear();
+        CollectBelow(&CollectIfIs<T>, &found, search);
     }
     /// Starting with this object, active or not.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     /// Calls every created component on an active object.
     void Broadcast(const std::function<void(Component&)>& call);
     /// Disables everything in these trees, then destroys it.
-    void DestroyTrees(const std::vector<Ref<SceneObject>>& trees);
+    void DestroyTrees(std::span<const Ref<SceneObject>> trees);
 
 private:
     friend class Component;

@@ -40,21 +40,21 @@ private:
     std::vector<float> distances{0};
 };
 
-/// Offsets that start and end at zero; `swing` gives the direction and size of each one between.
-std::vector<Vector3> FadingSwings(float duration, int vibrato, const std::function<Vector3(int)>& swing) {
-    const int legs = std::max(2, ToInt(duration * static_cast<float>(vibrato)));
-    std::vector<Vector3> offsets{kZero};
-    for (int leg = 0; leg + 1 < legs; ++leg) {
-        offsets.push_back(swing(leg) * (1 - static_cast<float>(leg) / static_cast<float>(legs)));
-    }
-    offsets.push_back(kZero);
-    return offsets;
+int SwingLegs(float duration, int vibrato) {
+    return std::max(2, ToInt(duration * static_cast<float>(vibrato)));
 }
 
-Vector3 OffsetAt(const std::vector<Vector3>& offsets, float progress) {
-    const float place = Clamp01(progress) * static_cast<float>(Count(offsets) - 1);
-    const int leg = std::min(ToInt(place), Count(offsets) - 2);
-    return Lerp(offsets[leg], offsets[leg + 1], Eased(Easing::OutQuad, place - static_cast<float>(leg)));
+/// Goes from zero through a swing for each leg but the last, fading, and back to zero. `swing` gives the direction and
+/// size of each one; it is asked again each time, so it answers the same for the same leg.
+template <class Swing>
+Vector3 FadingSwingAt(int legs, const Swing& swing, float progress) {
+    const auto offset = [&](int index) {
+        if (index == 0 || index == legs) return kZero;
+        return swing(index - 1) * (1 - static_cast<float>(index - 1) / static_cast<float>(legs));
+    };
+    const float place = Clamp01(progress) * static_cast<float>(legs);
+    const int leg = std::min(ToInt(place), legs - 1);
+    return Lerp(offset(leg), offset(leg + 1), Eased(Easing::OutQuad, place - static_cast<float>(leg)));
 }
 
 }  // namespace
@@ -80,21 +80,27 @@ Tween Tween::Path(const Ref<SceneObject>& object, std::vector<Vector3> points, f
 }
 
 Tween Tween::PunchScale(const Ref<SceneObject>& object, Vector3 punch, float duration, int vibrato, float elasticity) {
-    const auto swing = [&](int leg) { return leg % 2 == 0 ? punch : -punch * Clamp01(elasticity); };
-    const auto begin = [object, offsets = FadingSwings(duration, vibrato, swing)](bool /*isRelative*/) -> Apply {
-        return [object, offsets, home = object->LocalScale()](float progress) {
-            object->SetLocalScale(home + OffsetAt(offsets, progress));
+    const Vector3 back = -punch * Clamp01(elasticity);
+    const auto begin = [object, punch, back, legs = SwingLegs(duration, vibrato)](bool /*isRelative*/) -> Apply {
+        return [object, punch, back, legs, home = object->LocalScale()](float progress) {
+            const auto swing = [&](int leg) { return leg % 2 == 0 ? punch : back; };
+            object->SetLocalScale(home + FadingSwingAt(legs, swing, progress));
         };
     };
     return Custom(*object, duration, begin).Ease(Easing::Linear);
 }
 
 Tween Tween::ShakePosition(const Ref<SceneObject>& object, Vector3 strength, float duration, int vibrato) {
-    RandomStream random = Random::StreamForLooks();
-    const auto swing = [&](int leg) { return glm::abs(random.OnUnitSphere()) * (leg % 2 == 0 ? strength : -strength); };
-    const auto begin = [object, offsets = FadingSwings(duration, vibrato, swing)](bool /*isRelative*/) -> Apply {
-        return [object, offsets, home = object->LocalPosition()](float progress) {
-            object->SetLocalPosition(home + OffsetAt(offsets, progress));
+    const auto begin = [object, strength, random = Random::StreamForLooks(),
+                        legs = SwingLegs(duration, vibrato)](bool /*isRelative*/) -> Apply {
+        return [object, strength, random, legs, home = object->LocalPosition()](float progress) {
+            // The leg's own draw from the stream, drawn again rather than kept.
+            const auto swing = [&](int leg) {
+                RandomStream drawn = random;
+                for (int earlier = 0; earlier < leg; ++earlier) drawn.OnUnitSphere();
+                return glm::abs(drawn.OnUnitSphere()) * (leg % 2 == 0 ? strength : -strength);
+            };
+            object->SetLocalPosition(home + FadingSwingAt(legs, swing, progress));
         };
     };
     return Custom(*object, duration, begin).Ease(Easing::Linear);

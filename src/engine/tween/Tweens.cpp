@@ -12,6 +12,11 @@ namespace {
 /// Keeps a tween of a round duration from taking a frame too long, as steps summed in floats fall a hair short.
 constexpr double kTimeTolerance = 1e-5;
 
+/// A race of ten opponents keeps about 200 at once: a plank that a racer takes, a falling ladder and the interface's
+/// flourishes each have one.
+constexpr std::size_t kReservedTweens = 256;
+constexpr std::size_t kSequenceParts = 8;  // room in each for the parts of a sequence
+
 std::uint64_t nextId = 1;
 
 void Call(const Action& callback) {
@@ -31,6 +36,14 @@ float Progress(const TweenState& tween, std::int64_t loop, float share) {
 }
 
 }  // namespace
+
+Tweens::Tweens() {
+    tweens.reserve(kReservedTweens);
+    finished.reserve(kReservedTweens);
+    spare.reserve(kReservedTweens);
+    while (spare.size() < kReservedTweens)
+        spare.emplace_back(std::make_unique<TweenState>())->parts.reserve(kSequenceParts);
+}
 
 int Tweens::Count() const {
     return static_cast<int>(std::ranges::count_if(tweens, &TweenState::IsActive));
@@ -95,7 +108,10 @@ void Tweens::DropFinished() {
     tweens.resize(kept);
     // What the callbacks hold is let go of here, as it was when a state was destroyed; that may make new tweens.
     for (auto& state : finished) {
+        std::vector<std::uint64_t> parts = std::move(state->parts);  // its room, for the next sequence
         *state = TweenState{};
+        state->parts = std::move(parts);
+        state->parts.clear();
         spare.push_back(std::move(state));
     }
     finished.clear();

@@ -11,6 +11,9 @@ namespace Zelmor {
 /// Advances the tweens, in the order in which they were made. The game reaches it through `Tween`.
 class Tweens : public Service<Tweens> {
 public:
+    /// With room made for the tweens of a busy race.
+    Tweens();
+
     void Update() { AdvanceAll(false); }
     void UpdateAfterFrame() { AdvanceAll(true); }
     int Count() const;

@@ -90,6 +90,7 @@ ObjectPool::Instance ObjectPool::CreateInstance() {
     Instance instance = Instantiate(original, {.parent = Owner()});
     instance->pool = this;
     allObjects.push_back(instance);
+    availableObjects.reserve(allObjects.size());  // so that taking every instance back finds room
     return instance;
 }
 

@@ -29,7 +29,8 @@ Ref<TimedFXPoolObject> TXPoolManager::SpawnBoostFX(const Ref<SceneObject>& newPa
     constexpr float kDarker = 0.25F;
     const Color tint{Clamp01(color.r - kDarker), Clamp01(color.g - kDarker), Clamp01(color.b - kDarker)};
     auto trail = boostFXTemplate->GetPooledInstance<TimedFXPoolObject>()->Init(newParent, position, duration);
-    for (const auto& particles : trail->Owner().GetComponentsInChildren<ParticleSystem>()) {
+    trail->Owner().GetComponentsInChildren(trailParticles);
+    for (const auto& particles : trailParticles) {
         particles->colorOverLife.ChangeValues([tint](Color key) { return tint.WithAlpha(key.a); });
     }
     return trail;

@@ -6,6 +6,7 @@
 
 namespace Zelmor {
 
+class ParticleSystem;
 class TimedFXPoolObject;
 class TXParticleSystem;
 
@@ -27,6 +28,9 @@ public:
                                         Color color);
     Ref<TimedFXPoolObject> SpawnPerfectBoostFX(const Ref<SceneObject>& newParent, Vector3 position, float duration);
     Ref<TXParticleSystem> SpawnParticleSparkCoinCollected(Vector3 position);
+
+private:
+    std::vector<Ref<ParticleSystem>> trailParticles;  // kept for its room
 };
 
 }  // namespace Zelmor

@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/feedback/HapticHelper.h"
@@ -32,7 +31,7 @@ Vector3 SwayFor(Vector3 anchorAngles) {
 void BackPack::StartStep() {
     DeactivateJetpack();
     // A racer carries at most every plank of the level, and lays each as a rung at most once.
-    const int planksInLevel = Count(World::FindAll<Plank>());
+    const int planksInLevel = Plank::CountInLevel();
     planks.reserve(planksInLevel);
     releasedPlanks.reserve(planksInLevel);
     planksParent->ReserveChildren(planksInLevel);

@@ -30,8 +30,9 @@ Rigidbody& Ladder::Loosen(Collider& rung) {
     rung.Owner().SetLayer(Layers::NotCollidingWithPlayer);
     rung.SetTrigger(false);
     rung.SetEnabled(true);
-    Rigidbody& body = *rung.Owner().AddComponent<Rigidbody>();
+    Rigidbody& body = *rung.Owner().AddComponent<Rigidbody>();  // or the one that it was laid with
     body.SetKinematic(false);
+    body.SetEnabled(true);
     return body;
 }
 

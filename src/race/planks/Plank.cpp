@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "race/planks/BackPack.h"
 #include "race/racers/PlayerBase.h"
@@ -57,6 +58,10 @@ void Plank::ShowOnly(const Ref<Renderer>& look) {
 
 void Plank::ShowAsCarried() {
     ShowOnly(backPackRenderer);
+}
+
+int Plank::CountInLevel() {
+    return Count(World::FindAll<Plank>());
 }
 
 void Plank::ShowAsRung(bool asLadder) {

@@ -28,6 +28,9 @@ public:
     Ref<Renderer> roundedLadder;
     LayerMask canBeBrokenBy;
 
+    /// On every track of the level, on the ground or in packs.
+    static int CountInLevel();
+
     void OnCreated() override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;

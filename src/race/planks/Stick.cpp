@@ -16,7 +16,8 @@ namespace {
 constexpr int kFewestPerfectRungs = 4;
 constexpr float kPerfectReach = 2;
 constexpr float kRoomToTip = 1;
-constexpr float kTopSpin = 30;  // radians a second
+constexpr float kTopSpin = 30;          // radians a second
+constexpr float kOverlapRadius = 0.1F;  // of the probes, unscaled
 
 void Scatter(Rigidbody& piece, Vector3 forward) {
     piece.SetVelocity(forward * Random::Float(2, 6));
@@ -31,12 +32,15 @@ float Stick::FallDuration(int rungs, bool isQuick) {
 }
 
 void Stick::Fall(const Ref<PlayerBase>& rider, bool breakStick) {
-    if (!active) overlapRadius *= Owner().WorldScale().x;
+    overlapRadius = kOverlapRadius * Owner().WorldScale().x;
     active = true;
     player = rider;
     ladder = rider->CurrentLadder();
-    for (const Ref<Rigidbody>& body : Owner().GetComponentsInChildren<Rigidbody>()) DestroyImmediate(body);
-    colliders = Owner().GetComponentsInChildren<Collider>();
+    Owner().GetComponentsInChildren(colliders);
+    // The rungs lose their own bodies while they stand; each gets its body back when the ladder breaks.
+    for (const Ref<Collider>& rung : colliders) {
+        if (const Ref<Rigidbody> body = rung->Owner().GetComponent<Rigidbody>()) body->SetEnabled(false);
+    }
     if (colliders.empty() || breakStick) {
         BreakStick();
         return;
@@ -55,7 +59,7 @@ void Stick::Fall(const Ref<PlayerBase>& rider, bool breakStick) {
 void Stick::FuseRungs() {
     for (const Ref<Collider>& rung : colliders) rung->SetTrigger(true);
     colliders.front()->SetEnabled(false);  // it stands in the ground
-    for (const Ref<Plank>& plank : Owner().GetComponentsInChildren<Plank>()) Destroy(plank);
+    for (const Ref<Collider>& rung : colliders) Destroy(rung->Owner().GetComponent<Plank>());
 }
 
 // The racer has just cleared a wall whose edge is still within reach of the top rung.

@@ -9,7 +9,8 @@ namespace Zelmor {
 
 class PlayerBase;
 
-/// A finished ladder. It tips forward with its racer on it, and bursts into loose pieces when it strikes the track.
+/// A finished ladder. It tips forward with its racer on it, and bursts into loose pieces when it strikes the track. It
+/// may fall again as the racer's next ladder once it has broken.
 class Stick : public Component {
 public:
     /// In seconds.
@@ -19,6 +20,9 @@ public:
     void Fall(const Ref<PlayerBase>& rider, bool breakStick);
     /// Does nothing to a ladder that has broken already.
     void BreakStick();
+    bool IsFalling() const { return active; }
+    /// Makes room for a ladder of so many rungs.
+    void ReserveRungs(int rungs) { colliders.reserve(rungs); }
 
     void PhysicsStep() override;
 
@@ -33,7 +37,7 @@ private:
     Ladder ladder;
     std::vector<Ref<Collider>> colliders;
     Tween tween;
-    float overlapRadius = 0.1F;
+    float overlapRadius = 0;
     bool active = false;
 };
 

@@ -7,11 +7,23 @@
 
 namespace Zelmor {
 
+void HideObjectOnContact::StartStep() {
+    if (Renderers.empty()) Renderers = Owner().GetComponentsInChildren<Renderer>();
+    PrepareFades();
+}
+
 void HideObjectOnContact::OnTriggerEnter(Collider& other) {
     if (active || other.Owner().Layer() != Layers::Player) return;
     active = true;
-    if (Renderers.empty()) Renderers = Owner().GetComponentsInChildren<Renderer>();
-    for (const MaterialPtr& material : MaterialsToFade()) {
+    for (const Fade& fade : fades) {
+        if (fade.faded != fade.original) {
+            *fade.faded = *fade.original;  // as it is now
+            fade.faded->blend = Blend::Transparent;
+            for (const auto& renderer : Renderers) {
+                if (renderer->material == fade.original) renderer->material = fade.faded;
+            }
+        }
+        Material* const material = fade.faded.get();
         if (fadeDuration <= 0) {
             material->color.a = transparency;
             continue;
@@ -25,23 +37,16 @@ void HideObjectOnContact::OnTriggerEnter(Collider& other) {
     if (fadeDuration <= 0) Finish();
 }
 
-std::vector<MaterialPtr> HideObjectOnContact::MaterialsToFade() {
-    std::vector<MaterialPtr> materials;
+void HideObjectOnContact::PrepareFades() {
+    fades.clear();
     for (const auto& renderer : Renderers) {
-        if (renderer->material && std::ranges::count(materials, renderer->material) == 0)
-            materials.push_back(renderer->material);
+        const MaterialPtr& material = renderer->material;
+        if (material && std::ranges::none_of(fades, [&](const Fade& fade) { return fade.original == material; }))
+            fades.push_back({material, material});
     }
-    const auto isTransparent = [](const MaterialPtr& material) { return material->blend == Blend::Transparent; };
-    if (!cloneMaterial && std::ranges::all_of(materials, isTransparent)) return materials;
-
-    for (MaterialPtr& material : materials) {
-        const MaterialPtr original = std::exchange(material, material->Copy());
-        material->blend = Blend::Transparent;
-        for (const auto& renderer : Renderers) {
-            if (renderer->material == original) renderer->material = material;
-        }
-    }
-    return materials;
+    const auto isTransparent = [](const Fade& fade) { return fade.original->blend == Blend::Transparent; };
+    if (!cloneMaterial && std::ranges::all_of(fades, isTransparent)) return;
+    for (Fade& fade : fades) fade.faded = fade.original->Copy();
 }
 
 void HideObjectOnContact::Finish() {

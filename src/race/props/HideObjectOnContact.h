@@ -14,12 +14,20 @@ public:
     float fadeDuration = 0;
     bool cloneMaterial = true;  // opaque materials are always copied
 
+    void StartStep() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    std::vector<MaterialPtr> MaterialsToFade();
+    /// A material of the renderers, and the one that fades in its place: a transparent copy, or itself.
+    struct Fade {
+        MaterialPtr original;
+        MaterialPtr faded;
+    };
+
+    void PrepareFades();
     void Finish();
 
+    std::vector<Fade> fades;  // made before the race, so that a contact makes nothing
     bool active = false;
 };
 

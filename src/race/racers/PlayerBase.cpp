@@ -11,6 +11,7 @@
 #include "race/GameManager.h"
 #include "race/effects/AnimationManager.h"
 #include "race/planks/BackPack.h"
+#include "race/planks/Plank.h"
 #include "race/track/Level.h"
 #include "ui/IMenuManager.h"
 
@@ -68,6 +69,12 @@ void PlayerBase::UpdatePlayerReactionObstacle(int playerID, int numberOfOpponent
     if (_isPlayer || !GameManager::HasOpponentPack()) return;
     const int share = numberOfOpponents == 0 ? 1 : 1 / numberOfOpponents;
     originalCastDist = 1.5F + 0.5F * static_cast<float>(playerID * share);
+}
+
+void PlayerBase::StartStep() {
+    constexpr int kEffectsCarried = 2;  // a boost's trail and a perfect climb's burst ride on the body
+    ladders.Prepare(Owner().Parent(), Plank::CountInLevel());
+    playerTransform->ReserveChildren(playerTransform->ChildCount() + kEffectsCarried);
 }
 
 void PlayerBase::StartPlayer() {

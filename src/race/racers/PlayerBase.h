@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/utilities/Layers.h"
 #include "framework/values/GlobalValues.h"
-#include "race/planks/Ladder.h"
+#include "race/planks/LadderStore.h"
 #include "race/racers/RacerHands.h"
 #include "race/racers/RacerState.h"
 
@@ -85,6 +85,7 @@ public:
     virtual void Init(bool isPlayer, const Ref<Level>& track, int playersCount, const MaterialPtr& newMaterial,
                       const Ref<MainCameraParent>& rig);
     virtual void StartPlayer();
+    void StartStep() override;
     /// For good: a racer is never started again.
     virtual void StopPlayer(bool die);
     virtual void DoUpdate(bool gameHasStarted);
@@ -195,6 +196,7 @@ private:
     Vector3 _savedPos = kZero;  // where that obstacle was last measured
     int _savedDist = 0;         // and how far it had moved by then, in hundredths
 
+    LadderStore ladders;
     Ladder ladder;
     bool _firstLadder = false;  // a rung has been laid
     bool _backPackActive = false;

@@ -38,8 +38,8 @@ void PlayerBase::StartLadder() {
     backPack->ActivateReleasedPlanks();
 
     const float tilt = (ABTestHandler::instance->NORMAL_LADDER() ? ladderRotation : ladderFallingRotation)->value;
-    ladder = Ladder::Create(Owner().Parent(), playerTransform->Position(), _bezierPoint.globalRotation,
-                            IsObstacleWithin(2 * capsuleRadius) ? 0 : tilt, backPack->PlanksCount());
+    ladder = ladders.Take(playerTransform->Position(), _bezierPoint.globalRotation,
+                          IsObstacleWithin(2 * capsuleRadius) ? 0 : tilt);
 }
 
 void PlayerBase::ClimbLadder(float speed) {
@@ -97,7 +97,7 @@ void PlayerBase::StopMoveUp(bool breakStick) {
 
     playerState = PLAYER_STATE::FALL;
     SetPose(RacerPose::Riding);
-    currentStick = ladder.currentStickParent->AddComponent<Stick>();
+    currentStick = ladder.currentStickParent->GetComponent<Stick>();
     currentStick->Fall(this, breakStick);
 }
 

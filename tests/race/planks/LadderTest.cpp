@@ -108,6 +108,25 @@ TEST_F(LadderTest, TheNextOneStartsAfterOneThatBrokeAtOnce) {
     EXPECT_EQ(Runner().CurrentLadder().RungCount(), 4);
 }
 
+TEST_F(LadderTest, TheNextOneLeavesTheRungsOfTheLastWhereTheyLie) {
+    StartWithPlanks();
+    Climb(4);
+    Do("release");
+    RunUntilLanded();
+    Do("wait 2");
+    const std::vector<Ref<SceneObject>> debris(Runner().CurrentLadder().Rungs().begin(),
+                                               Runner().CurrentLadder().Rungs().end());
+    std::vector<Vector3> lying;
+    for (const Ref<SceneObject>& rung : debris) lying.push_back(rung->Position());
+
+    Climb(4);
+    EXPECT_EQ(Runner().CurrentLadder().RungCount(), 4);
+    for (std::size_t index = 0; index < debris.size(); ++index) {
+        EXPECT_LT(glm::distance(debris[index]->Position(), lying[index]), 0.05F);
+        EXPECT_FALSE(debris[index]->GetComponent<Rigidbody>()->IsKinematic());
+    }
+}
+
 TEST_F(LadderTest, FallsWhenTheGameLosesFocusButNotOnALiftInTheTutorial) {
     StartWithPlanks();
     Climb(6);

@@ -56,6 +56,7 @@ void Solid::Set(const Shape& newShape) {
 }
 
 void Solid::PlaceMesh() const {
+    if (!shape.IsMesh()) return;
     const MeshData& data = shape.mesh->Data();
     const Matrix4 matrix = Compose(shape.center, shape.rotation, shape.size);
     points.clear();

@@ -53,6 +53,8 @@ public:
     bool Touches(const Convex& other, const Bounds& otherBounds) const;
     /// Where `moving` first meets this shape on its way along a unit direction, unless it touches at the start.
     std::optional<SweepHit> Sweep(const Convex& moving, Vector3 direction, float maxDistance) const;
+    /// Lays a mesh out in the world ahead of the first question about it, which would otherwise do it.
+    void PlaceMesh() const;
 
 private:
     struct Triangle {
@@ -63,7 +65,6 @@ private:
     /// Visits the convex pieces that reach into a region, until a visit answers true.
     template <class Visit>
     bool AnyPiece(const Bounds& region, const Visit& visit) const;
-    void PlaceMesh() const;
 
     Bounds bounds;
     Shape shape;

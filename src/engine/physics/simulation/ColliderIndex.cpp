@@ -83,6 +83,7 @@ void ColliderIndex::Refresh(Proxy& proxy) {
     const int layer = Clamp(proxy.collider->Owner().Layer(), 0, kLayerCount - 1);
     if (layer != proxy.layer) Uproot(proxy);
     proxy.layer = layer;
+    if (!proxy.motion && placedMeshLayers.Contains(layer)) proxy.solid.PlaceMesh();
     Place(proxy, proxy.solid.Form().center - lastCenter);
 }
 

@@ -34,6 +34,8 @@ public:
                                 const Motion* sweptBody = nullptr);
     std::span<const Ref<Collider>> Touching(const Convex& shape, LayerMask mask);
 
+    LayerMask placedMeshLayers;  // of the still meshes laid out at once
+
     /// Visits the enabled colliders whose room passes the test.
     template <class Test, class Visit>
     void Search(LayerMask mask, const Test& test, const Visit& visit) const {

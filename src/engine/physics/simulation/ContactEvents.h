@@ -22,6 +22,8 @@ public:
     static bool WantsStay(const Proxy& proxy);
 
     void Queue(Kind kind, const Proxy& older, const Proxy& younger);
+    /// Room for an event from each of so many pairs in one step.
+    void Reserve(int pairs) { queue.reserve(pairs); }
     /// By the colliders' ages. An event is dropped if an earlier one has switched either collider off.
     void Deliver();
 

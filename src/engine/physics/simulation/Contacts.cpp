@@ -26,6 +26,12 @@ std::uint64_t Contacts::Pair::Key() const {
     return older->serial << 32U | (younger->serial & 0xFFFFFFFFU);
 }
 
+void Contacts::Reserve(int count) {
+    if (count <= static_cast<int>(pairs.capacity())) return;  // a smaller reserve would shrink the keys' table
+    pairs.reserve(count);
+    keys.reserve(count);
+}
+
 Contacts::~Contacts() {
     for (Pair& pair : pairs) solver.Forget(pair.memory);
 }

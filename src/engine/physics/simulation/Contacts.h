@@ -25,6 +25,8 @@ public:
     void Review(Dynamics& dynamics);
     /// Hands the solver its contacts and queues the events.
     void Update();
+    /// Room for so many pairs.
+    void Reserve(int count);
 
 private:
     struct Pair {

@@ -69,6 +69,13 @@ void Dynamics::Wake(Motion& motion) {
     if (!std::exchange(motion.isListed, true)) awake.push_back(&motion);
 }
 
+void Dynamics::Reserve(int bodies) {
+    // A body that leaves and comes back within a step, as a ladder's rungs do, holds a second record until it ends.
+    motions.Reserve(2 * bodies);
+    awake.reserve(2 * bodies);
+    arrivals.reserve(bodies);
+}
+
 int Dynamics::AwakeCount() const {
     return static_cast<int>(std::ranges::count_if(awake, &Motion::IsDriven));
 }

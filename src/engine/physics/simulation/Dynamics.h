@@ -16,6 +16,7 @@ public:
     Motion& Add(Rigidbody& body);
     void Remove(Motion& motion);
     void Wake(Motion& motion);
+    void Reserve(int bodies);
     int BodyCount() const { return motions.CountInUse(); }
     int AwakeCount() const;
 

@@ -20,6 +20,14 @@ public:
 
     void GiveBack(T& record) { returned.push_back(&record); }
 
+    /// Makes records up front, so that so many in use at once come from the spares.
+    void Reserve(int count) {
+        const auto wanted = static_cast<std::size_t>(count);
+        returned.reserve(wanted);
+        spare.reserve(wanted);
+        while (all.size() < wanted) spare.push_back(&all.emplace_back());
+    }
+
     void Recycle() {
         spare.insert(spare.end(), returned.begin(), returned.end());
         returned.clear();

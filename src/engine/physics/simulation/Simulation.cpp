@@ -2,6 +2,14 @@
 
 namespace Zelmor {
 
+void Simulation::Reserve(int bodies) {
+    constexpr int kPairsPerBody = 8;  // near each other: bodies in a heap, and the ground and walls under them
+    dynamics.Reserve(bodies);
+    solver.Reserve(bodies, bodies * kPairsPerBody);
+    contacts.Reserve(bodies * kPairsPerBody);
+    events.Reserve(bodies * kPairsPerBody);
+}
+
 void Simulation::Step(float seconds) {
     dynamics.MoveKinematicBodies(seconds);
     colliders.Flush();

@@ -13,6 +13,7 @@ public:
     static Simulation& Get() { return *Physics::Get().simulation; }
 
     void Step(float seconds);
+    void Reserve(int bodies);
 
     ColliderIndex colliders;
     Dynamics dynamics;

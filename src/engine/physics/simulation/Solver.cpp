@@ -146,6 +146,11 @@ void Solver::Forget(Memory& memory) {
     memory = {};
 }
 
+void Solver::Reserve(int bodyCount, int pairs) {
+    bodies.reserve(bodyCount);
+    manifolds.reserve(pairs);
+}
+
 void Solver::Solve(float seconds) {
     if (!manifolds.empty() || !constraints.empty()) {
         btContactSolverInfo info;

@@ -26,6 +26,8 @@ public:
     float Collide(Proxy& a, Proxy& b, Memory& memory);
     void Forget(Memory& memory);
 
+    /// Room for so many bodies and touching pairs in one `Solve`.
+    void Reserve(int bodyCount, int pairs);
     void AddBody(btRigidBody& body) { bodies.push_back(&body); }
     void AddConstraint(btTypedConstraint& constraint) { constraints.push_back(&constraint); }
     /// Corrects the velocities of all that was added since the last call.
