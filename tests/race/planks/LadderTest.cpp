@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/GlobalVariables.h"
@@ -117,7 +120,7 @@ TEST_F(LadderTest, TheNextOneLeavesTheRungsOfTheLastWhereTheyLie) {
     const std::vector<Ref<SceneObject>> debris(Runner().CurrentLadder().Rungs().begin(),
                                                Runner().CurrentLadder().Rungs().end());
     std::vector<Vector3> lying;
-    for (const Ref<SceneObject>& rung : debris) lying.push_back(rung->Position());
+    std::ranges::transform(debris, std::back_inserter(lying), [](const auto& rung) { return rung->Position(); });
 
     Climb(4);
     EXPECT_EQ(Runner().CurrentLadder().RungCount(), 4);
