@@ -36,9 +36,13 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
 }
 
 void StoredSettings::Set(std::string_view key, SettingsFile::Value value) {
-    const auto entry = values.find(key);
-    if (entry != values.end() && entry->second == value) return;
-    values.insert_or_assign(std::string(key), std::move(value));
+    if (const auto entry = values.find(key); entry == values.end()) {
+        values.emplace(key, std::move(value));
+    } else if (entry->second != value) {
+        entry->second = std::move(value);  // in place, so that a changed number costs no key
+    } else {
+        return;
+    }
     hasUnsavedChanges = true;
 }
 
