@@ -103,8 +103,10 @@ void GameManager::StartStep() {
         cameraParent->ShowStartView(_player->playerTransform->Position());
     }
     SpawnOpponents();
-    // A ladder's rungs wake when it breaks, and in time every body of the level may be awake at once.
+    // A ladder's rungs wake when it breaks, and in time every body of the level may be awake at once. Planks are let
+    // go to the root, and rungs destroyed, together.
     Physics::Reserve(Physics::BodyCount());
+    World::Reserve(Physics::BodyCount());
 }
 
 void GameManager::BuildPlayerTrack() {

@@ -84,7 +84,7 @@ void ParticleSystem::Submit(RenderQueue& queue) const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    state->particles.reserve(maxParticles);  // so that emitting does not allocate
+    Reserve();  // so that emitting does not allocate
     if (playsOnEnable) StartEmitting();
 }
 

@@ -70,6 +70,8 @@ public:
     void Restart();
     /// Adds particles at once, playing or not.
     void Emit(int count);
+    /// Makes room for the most particles, which enabling also does: a system that waits inactive can have it early.
+    void Reserve() { state->particles.reserve(maxParticles); }
 
     bool IsEmitting() const { return state->isEmitting; }
     /// Whether this system, or one below it, still emits or has a live particle.

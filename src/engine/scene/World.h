@@ -37,6 +37,14 @@ public:
     static std::vector<Ref<SceneObject>> Roots();
     /// Templates included.
     static int ObjectCount() { return Get().objectCount; }
+    /// Room for so many more roots, and for so many objects awaiting `Destroy`, so that a burst of either, such as a
+    /// racer's planks let go, allocates nothing.
+    static void Reserve(int loose) {
+        World& world = Get();
+        const auto count = static_cast<std::size_t>(loose);
+        world.roots.reserve(world.roots.size() + count);
+        world.doomed.reserve(count);
+    }
 
     /// No component that `build` makes is created before `build` has returned; then they are, in tree order. Scenes are
     /// built this way, so that fields are set before anything reads them.

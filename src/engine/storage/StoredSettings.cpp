@@ -4,7 +4,15 @@
 
 namespace Zelmor {
 
+namespace {
+
+constexpr std::size_t kSpareEntries = 8;
+constexpr std::size_t kLongestSpareKey = 48;
+
+}  // namespace
+
 StoredSettings::StoredSettings() {
+    KeepSpareEntries();
     const std::optional<std::string> text = SaveFolder::Read(SettingsFile::kName);
     if (!text) return;
     if (auto parsed = SettingsFile::Parse(*text)) {
@@ -12,6 +20,28 @@ StoredSettings::StoredSettings() {
     } else {
         SaveFolder::SetAside(SettingsFile::kName);
     }
+}
+
+void StoredSettings::KeepSpareEntries() {
+    spareEntries.reserve(kSpareEntries);
+    while (spareEntries.size() < kSpareEntries) {
+        SettingsFile::Values made;
+        made.emplace(std::string(kLongestSpareKey, ' '), 0);
+        spareEntries.push_back(made.extract(made.begin()));
+    }
+}
+
+StoredSettings::Entry StoredSettings::NewEntry(std::string_view key, SettingsFile::Value value) {
+    if (spareEntries.empty()) {
+        SettingsFile::Values made;
+        made.emplace(key, std::move(value));
+        return made.extract(made.begin());
+    }
+    Entry entry = std::move(spareEntries.back());
+    spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = std::move(value);
+    return entry;
 }
 
 template <class T>
@@ -36,9 +66,13 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
 }
 
 void StoredSettings::Set(std::string_view key, SettingsFile::Value value) {
-    const auto entry = values.find(key);
-    if (entry != values.end() && entry->second == value) return;
-    values.insert_or_assign(std::string(key), std::move(value));
+    if (const auto entry = values.find(key); entry == values.end()) {
+        values.insert(NewEntry(key, std::move(value)));
+    } else if (entry->second != value) {
+        entry->second = std::move(value);  // in place, so that a changed number costs no key
+    } else {
+        return;
+    }
     hasUnsavedChanges = true;
 }
 
@@ -52,6 +86,7 @@ void StoredSettings::Save() {
     if (self.hasUnsavedChanges) {
         self.hasUnsavedChanges = !SaveFolder::Write(SettingsFile::kName, SettingsFile::Format(self.values));
     }
+    self.KeepSpareEntries();
     Guarded(typeid(StoredSettings), [&] { self.saved.Invoke(); });
 }
 

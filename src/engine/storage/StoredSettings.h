@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "engine/storage/SettingsFile.h"
@@ -36,11 +38,17 @@ public:
     static Event<>& Saved() { return Get().saved; }
 
 private:
+    using Entry = SettingsFile::Values::node_type;
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, SettingsFile::Value value);
+    Entry NewEntry(std::string_view key, SettingsFile::Value value);
+    void KeepSpareEntries();
 
     SettingsFile::Values values;
+    /// Made ahead, at the start and at each save, so that a new key set in a frame allocates nothing.
+    std::vector<Entry> spareEntries;
     bool hasUnsavedChanges = false;
     Event<> saved;
 };

@@ -19,7 +19,7 @@ Tween Tween::Custom(const Ref<Object>& target, float duration, Begin begin) {
     return Tween(state.id);
 }
 
-Tween Tween::Value(float from, float to, float duration, std::function<void(float)> apply) {
+Tween Tween::Value(float from, float to, float duration, Setter apply) {
     return To(
         nullptr, [from] { return from; }, std::move(apply), to, duration);
 }

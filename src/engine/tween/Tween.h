@@ -32,6 +32,8 @@ public:
     using Apply = InlineFunction<void(float progress), 80>;
     /// Runs when the delay ends, and reads the start value.
     using Begin = InlineFunction<Apply(bool isRelative), 112>;
+    /// Takes each value of `Value`; it fits in `Apply` with the ends.
+    using Setter = InlineFunction<void(float value), 48>;
 
     Tween() = default;
 
@@ -56,7 +58,7 @@ public:
     }
 
     /// These two have no target and outlive their caller, so their callbacks are made with `Bind`.
-    static Tween Value(float from, float to, float duration, std::function<void(float)> apply);
+    static Tween Value(float from, float to, float duration, Setter apply);
     static Tween DelayedCall(float delay, Action call);
 
     static Tween Move(const Ref<SceneObject>& object, Vector3 end, float duration);

@@ -11,14 +11,19 @@ namespace {
 
 PerRun<std::map<std::string, Random100, std::less<>>> bags;
 
-}  // namespace
-
-Random100::Random100() {
-    std::iota(list.begin(), list.end(), 0);
-    TXRandom::Shuffle(list);
+Random100& Bag(std::string_view name) {
+    auto bag = bags->find(name);
+    if (bag == bags->end()) bag = bags->try_emplace(std::string(name)).first;
+    return bag->second;
 }
 
+}  // namespace
+
 int Random100::GetInt() {
+    if (!std::exchange(isShuffled, true)) {
+        std::iota(list.begin(), list.end(), 0);
+        TXRandom::Shuffle(list);
+    }
     lastDrawn = (lastDrawn + 1) % list.size();
     return list[lastDrawn];
 }
@@ -29,9 +34,11 @@ Vector3 TXRandom::GetRandomVector3(float x, float y, float z, float minX, float 
 }
 
 int TXRandom::GetRandom100(std::string_view bagName) {
-    auto bag = bags->find(bagName);
-    if (bag == bags->end()) bag = bags->try_emplace(std::string(bagName)).first;
-    return bag->second.GetInt();
+    return Bag(bagName).GetInt();
+}
+
+void TXRandom::PrepareRandom100(std::string_view bagName) {
+    Bag(bagName);
 }
 
 Vector3 TXRandom::RandomEulerAngles() {

@@ -9,17 +9,17 @@
 
 namespace Zelmor {
 
-/// A shuffled bag of the numbers 0 to 100. It gives each once, then starts again in the same order.
+/// A shuffled bag of the numbers 0 to 100. It gives each once, then starts again in the same order. It is shuffled at
+/// its first draw.
 class Random100 {
 public:
-    Random100();
-
     int GetInt();
     float GetFloat() { return static_cast<float>(GetInt()); }
 
 private:
     std::array<int, 101> list{};
     std::size_t lastDrawn = 0;
+    bool isShuffled = false;
 };
 
 /// Everything here draws from the run's seeded generator. Ranges leave out their upper end.
@@ -39,6 +39,8 @@ public:
 
     /// The next number of the bag of this name, which all its callers share.
     static int GetRandom100(std::string_view bagName);
+    /// Makes the bag before its first draw, which then allocates nothing. It draws nothing yet.
+    static void PrepareRandom100(std::string_view bagName);
     /// In steps of 3.6 degrees.
     static Vector3 RandomEulerAngles();
     static Quaternion RandomQuaternion() { return Euler(RandomEulerAngles()); }

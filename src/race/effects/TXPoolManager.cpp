@@ -16,6 +16,7 @@ void TXPoolManager::InitPools() {
     boostFXTemplate->InitPool(Owner());
     particleCollectCoin->InitPool(Owner());
     perfectBoostFXTemplate->InitPool(Owner());
+    boostFXTemplate->Owner().GetComponentsInChildren(trailParticles, Search::IncludeInactive);  // for its room
 }
 
 void TXPoolManager::DespawnAll() {

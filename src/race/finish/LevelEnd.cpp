@@ -52,6 +52,7 @@ void LevelEnd::Init(const Level& level, float scale, bool isPlayer) {
 void LevelEnd::Clear() {
     for (const auto& stair : std::exchange(instantiated, {})) Destroy(stair);
     stairs.clear();
+    labelledStairs = 0;
 }
 
 void LevelEnd::LengthenOpponentsPath(int stairCount, float scale) const {
@@ -87,15 +88,8 @@ void LevelEnd::BuildStairs(const std::vector<int>& multipliers, float scale) {
 
 void LevelEnd::OnUpdate(bool /*gameIsStarted*/) {
     if (progressionPlayerPourcent->value <= kProgressForLabels) return;
-    StartRoutine(ActivateAllTextsRoutine());
-    updateEventListener->SetEnabled(false);
-}
-
-Routine LevelEnd::ActivateAllTextsRoutine() {
-    for (int index = 0; index < Count(stairs); ++index) {
-        stairs[index]->ActivateAllTexts();
-        co_await NextFrame();
-    }
+    if (labelledStairs < Count(stairs)) stairs[labelledStairs++]->ActivateAllTexts();
+    if (labelledStairs >= Count(stairs)) updateEventListener->SetEnabled(false);
 }
 
 void LevelEnd::DesactivateAllTexts() {

@@ -35,9 +35,8 @@ public:
     void Clear();
     const std::vector<Ref<EndScoreCube>>& endScoreCubeList() const { return stairs; }
 
-    /// Shows the labels once the player is near.
+    /// Shows the labels once the player is near, a stair a frame.
     void OnUpdate(bool gameIsStarted);
-    Routine ActivateAllTextsRoutine();
     void DesactivateAllTexts();
 
     void OnTriggerEnter(Collider& other) override;
@@ -48,6 +47,7 @@ private:
 
     std::vector<Ref<SceneObject>> instantiated;
     std::vector<Ref<EndScoreCube>> stairs;
+    int labelledStairs = 0;
 };
 
 }  // namespace Zelmor

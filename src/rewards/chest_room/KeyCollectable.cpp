@@ -11,6 +11,10 @@
 
 namespace Zelmor {
 
+void KeyCollectable::OnCreated() {
+    Particle->Reserve();  // it is first switched on when the key is collected
+}
+
 Ref<KeyCollectable> KeyCollectable::Init(const Ref<SceneObject>& parent, Vector3 position) {
     _collected = false;
     trigger->SetEnabled(true);

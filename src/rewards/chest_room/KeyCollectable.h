@@ -20,6 +20,7 @@ public:
     /// Makes a used key as good as new, somewhere else.
     Ref<KeyCollectable> Init(const Ref<SceneObject>& parent, Vector3 position);
 
+    void OnCreated() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
 

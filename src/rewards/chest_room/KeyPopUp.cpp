@@ -20,6 +20,7 @@ void KeyPopUp::OnCreated() {
 void KeyPopUp::StartStep() {
     while (Count(m_KeyIcons) < m_MaxNbKey) m_KeyIcons.push_back(Instantiate(m_KeyTemplate, {.parent = m_KeyContainer}));
     m_KeyContainer->SetActive(false);
+    const Routine unstarted = ShowPopUp(0, 0);  // its frame is kept for the first key's
 }
 
 void KeyPopUp::OnKeyCollected() {

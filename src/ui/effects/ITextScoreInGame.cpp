@@ -5,11 +5,20 @@
 #include "framework/utilities/TXRandom.h"
 
 namespace Zelmor {
+namespace {
+
+constexpr std::string_view kSidewaysBag = "TextScoreInGameUI";
+
+}  // namespace
+
+void ITextScoreInGame::OnCreated() {
+    TXRandom::PrepareRandom100(kSidewaysBag);
+}
 
 Ref<ITextScoreInGame> ITextScoreInGame::INIT(std::string_view shown, Vector3 position) {
     constexpr float kDrop = 1.2F;
     constexpr float kSidewaysStep = 0.003F;
-    const float sideways = static_cast<float>(TXRandom::GetRandom100("TextScoreInGameUI") - 50) * kSidewaysStep;
+    const float sideways = static_cast<float>(TXRandom::GetRandom100(kSidewaysBag) - 50) * kSidewaysStep;
 
     text->SetText(shown);
     text->Owner().SetPosition(position + Vector3(sideways, -kDrop, 0));

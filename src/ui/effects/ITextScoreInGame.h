@@ -18,6 +18,7 @@ public:
     Color colorScore = kWhite;
     Color colorPerfectText = kWhite;
 
+    void OnCreated() override;
     Ref<ITextScoreInGame> INIT(std::string_view shown, Vector3 position);
     void DOEnable();
     void SetColorScore() const;

@@ -24,6 +24,25 @@ TEST_F(StoredSettingsTest, ValuesSurviveARestartAndAnUnreadableFileIsSetAside) {
     EXPECT_EQ(BytesOf(saveFolder.Path() / "settings.json.unreadable"), "{\"bool\": 1,");
 }
 
+TEST_F(StoredSettingsTest, ManyNewKeysOfAnyLengthKeepTheirValuesThroughSavesAndARestart) {
+    std::vector<std::string> keys{"", std::string(100, 'k')};
+    for (int index = 0; index < 20; ++index) keys.push_back("key " + std::to_string(index));
+    for (int index = 0; index < Count(keys); ++index) {
+        StoredSettings::SetInt(keys[index], index);
+        if (index % 7 == 0) StoredSettings::Save();
+    }
+    StoredSettings::SetString("text", "a value");
+    StoredSettings::SetFloat(keys[1], 0.5F);
+    for (const bool isRestarted : {false, true}) {
+        if (isRestarted) Restart();
+        for (int index = 2; index < Count(keys); ++index) EXPECT_EQ(StoredSettings::GetInt(keys[index]), index);
+        EXPECT_EQ(StoredSettings::GetInt(keys[0], -1), 0);
+        EXPECT_EQ(StoredSettings::GetFloat(keys[1]), 0.5F);
+        EXPECT_EQ(StoredSettings::GetString("text"), "a value");
+        EXPECT_FALSE(StoredSettings::HasKey(std::string(48, ' ')));
+    }
+}
+
 TEST_F(StoredSettingsTest, DatesHaveTheirTwoEncodingsAndAnythingElseIsNoDate) {
     const DateTime date(2026, 3, 10, 18);  // an hour ahead of UTC
     StoredDate::SetBinary("binary", date);

@@ -2,6 +2,11 @@
 
 namespace Zelmor {
 
+void LayoutGroup::OnChildrenChanged() {
+    children->reserve(Owner().Children().size());
+    Invalidate();
+}
+
 const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
     children->clear();
     for (const auto& child : Owner().Children()) {

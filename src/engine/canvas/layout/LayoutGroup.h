@@ -25,7 +25,8 @@ public:
     /// Where the children stand in spare room: (0, 1) is the top left. The default is the centre.
     void SetChildAlignment(Vector2 newAlignment) { Change(alignment, newAlignment); }
 
-    void OnChildrenChanged() override { Invalidate(); }
+    /// Also makes room for them all, so that a pass allocates nothing.
+    void OnChildrenChanged() override;
 
 protected:
     const std::vector<RectTransform*>& CollectChildren();

@@ -33,6 +33,8 @@ public:
     std::optional<CastHit> Cast(const Convex& moving, Vector3 direction, float maxDistance, LayerMask mask,
                                 const Motion* sweptBody = nullptr);
     std::span<const Ref<Collider>> Touching(const Convex& shape, LayerMask mask);
+    /// Room for so many colliders found by one `Touching`.
+    void Reserve(int found) { this->found.reserve(found); }
 
     LayerMask placedMeshLayers;  // of the still meshes laid out at once
 

@@ -22,8 +22,11 @@ public:
     static bool WantsStay(const Proxy& proxy);
 
     void Queue(Kind kind, const Proxy& older, const Proxy& younger);
-    /// Room for an event from each of so many pairs in one step.
-    void Reserve(int pairs) { queue.reserve(pairs); }
+    /// Room for an event from each of so many pairs in one step, and for the components that hear of one.
+    void Reserve(int pairs) {
+        queue.reserve(pairs);
+        audience.reserve(kListeners);
+    }
     /// By the colliders' ages. An event is dropped if an earlier one has switched either collider off.
     void Deliver();
 
@@ -40,6 +43,8 @@ private:
 
     static Side SideOf(const Proxy& proxy);
     void Tell(const Side& side, Kind kind, const Ref<Collider>& other);
+
+    static constexpr std::size_t kListeners = 16;  // more than a collider's object and its body's have between them
 
     std::vector<Queued> queue;
     std::vector<Ref<Component>> audience;

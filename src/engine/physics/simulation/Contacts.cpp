@@ -30,6 +30,10 @@ void Contacts::Reserve(int count) {
     if (count <= static_cast<int>(pairs.capacity())) return;  // a smaller reserve would shrink the keys' table
     pairs.reserve(count);
     keys.reserve(count);
+    // A set of so many keys that is dropped at once leaves its nodes in the pool, for the pairs to come.
+    std::pmr::unordered_set<std::uint64_t> warming(&keyMemory);
+    warming.reserve(count);
+    for (std::uint64_t key = 0; key < static_cast<std::uint64_t>(count); ++key) warming.insert(key);
 }
 
 Contacts::~Contacts() {

@@ -3,7 +3,9 @@
 namespace Zelmor {
 
 void Simulation::Reserve(int bodies) {
-    constexpr int kPairsPerBody = 8;  // near each other: bodies in a heap, and the ground and walls under them
+    // Near each other: bodies in a heap, and the ground and walls under them. Broken ladders come to 13 a body.
+    constexpr int kPairsPerBody = 16;
+    colliders.Reserve(bodies);
     dynamics.Reserve(bodies);
     solver.Reserve(bodies, bodies * kPairsPerBody);
     contacts.Reserve(bodies * kPairsPerBody);
