@@ -20,11 +20,16 @@ struct SpareFrames {
     std::size_t size;
     SpareFrame* first;
 };
-std::vector<SpareFrames> spareFrames;
+/// Never destroyed: a routine may end while the program's statics are torn down, and the frames stay reachable.
+std::vector<SpareFrames>& AllSpares() {
+    static auto* const spares = new std::vector<SpareFrames>;
+    return *spares;
+}
 
 SpareFrame*& FirstSpare(std::size_t size) {
-    const auto found = std::ranges::find(spareFrames, size, &SpareFrames::size);
-    return found != spareFrames.end() ? found->first : spareFrames.emplace_back(SpareFrames{size, nullptr}).first;
+    std::vector<SpareFrames>& spares = AllSpares();
+    const auto found = std::ranges::find(spares, size, &SpareFrames::size);
+    return found != spares.end() ? found->first : spares.emplace_back(SpareFrames{size, nullptr}).first;
 }
 
 double ClockOf(Wait::Kind kind) {
