@@ -66,6 +66,15 @@ TEST_F(ProgressionTest, AQuestIsWonByRacingKeptOverARestartAndClaimedAnotherIsSk
     EXPECT_EQ(QuestsManager::Instance->CurrentSave().GlobalQuestProgress, 2);
 }
 
+// The bar fills on level 24, whose skin offer hides the claim buttons; level 25 is a bonus level, whose end must
+// still lead on.
+TEST_F(ProgressionTest, ABonusLevelAfterAFullSkinBarStillEndsWithAWayOn) {
+    Launch("");
+    Do("until ready");
+    for (int race = 0; race < 30 && State()["level"] <= 25; ++race) Do("race tidy; advance");
+    EXPECT_EQ(State()["level"], 26);
+}
+
 TEST_F(ProgressionTest, TheFirstLevelOffersTheQuestsAloneAndTheSecondAlsoTheShopAndTheWheel) {
     Launch();
     Do("until ready; wait 1");

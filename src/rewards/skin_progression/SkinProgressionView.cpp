@@ -73,6 +73,11 @@ void SkinProgressionView::Refresh() {
     if (now >= 1) Complete(next);
 }
 
+void SkinProgressionView::Stand() {
+    ButtonsDock->SetActive(true);
+    Root->SetActive(false);
+}
+
 void SkinProgressionView::WriteProgress(float value) const {
     Text->SetText(fmt::format("{}%", static_cast<int>(std::floor(value * 100 + 1e-4F))));
 }

@@ -28,6 +28,8 @@ public:
     Ref<SceneObject> SkinDock;
 
     void Refresh();
+    /// For a level that moves no bar: the bar is put away and the level's buttons are back, even after a full bar.
+    void Stand();
 
 private:
     void WriteProgress(float value) const;

@@ -56,11 +56,16 @@ bool UIPanelSuccess::HasCoinsToClaim() const {
 
 void UIPanelSuccess::ShowClaimPopup() {
     uiCollectRewardContainer->Show();
-    if (IS_LEVEL_BONUS()->value) return;
     if (!std::exchange(skinProgressionSought, true)) {
         SkinProgressionView_ = uiCollectRewardContainer->Owner().GetComponentInChildren<SkinProgressionView>();
     }
-    if (SkinProgressionView_) SkinProgressionView_->Refresh();
+    if (!SkinProgressionView_) return;
+    // A full bar hid the claim buttons on the level before; a bonus level moves no bar but must give them back.
+    if (IS_LEVEL_BONUS()->value) {
+        SkinProgressionView_->Stand();
+    } else {
+        SkinProgressionView_->Refresh();
+    }
 }
 
 Routine UIPAnelSuccessABTestHelper::ChooseWhenFlagsAreSettled() const {
