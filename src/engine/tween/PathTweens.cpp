@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/CatmullRom.h"
@@ -8,36 +11,62 @@
 namespace Zelmor {
 namespace {
 
-/// A curve through points, flattened so that it can be walked at constant speed.
+constexpr int kMostThroughPoints = 4;
+
+/// Where a path goes, its start included: a few points, kept inline so that starting a path does not allocate.
+struct ThroughPoints {
+    std::array<Vector3, kMostThroughPoints> at{};
+    int count = 0;
+};
+
+/// A curve through points, walked at constant speed. Its samples are worked out again on each walk rather than kept,
+/// which keeps the path small enough to live inside the tween.
 class FlatPath {
 public:
-    explicit FlatPath(const std::vector<Vector3>& through) : points{through.front()} {
-        constexpr int kStepsPerSegment = 24;
-        const auto at = [&](int index) { return through[Clamp(index, 0, Count(through) - 1)]; };
-        for (int segment = 0; segment + 1 < Count(through); ++segment) {
-            for (int step = 1; step <= kStepsPerSegment; ++step) {
-                const float t = static_cast<float>(step) / kStepsPerSegment;
-                Extend(CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), t));
-            }
-        }
-        points.back() = through.back();
+    explicit FlatPath(const ThroughPoints& through) : through(through) {
+        Walk([&](Vector3 /*from*/, Vector3 /*to*/, float /*fromDistance*/, float toDistance) {
+            length = toDistance;
+            return false;
+        });
     }
 
     Vector3 At(float share) const {
-        const float distance = Clamp01(share) * distances.back();
-        const auto next = std::ranges::upper_bound(distances, distance) - distances.begin();
-        if (next == Count(points)) return points.back();
-        return Lerp(points[next - 1], points[next], InverseLerp(distances[next - 1], distances[next], distance));
+        const float distance = Clamp01(share) * length;
+        Vector3 found = Last();
+        Walk([&](Vector3 from, Vector3 to, float fromDistance, float toDistance) {
+            if (toDistance <= distance) return false;
+            found = Lerp(from, to, InverseLerp(fromDistance, toDistance, distance));
+            return true;
+        });
+        return found;
     }
 
 private:
-    void Extend(Vector3 point) {
-        distances.push_back(distances.back() + glm::distance(points.back(), point));
-        points.push_back(point);
+    /// Hands each step between samples, with the distance along the curve at both ends, to `visit` until it answers
+    /// true. The last sample is the last point itself.
+    template <class Visit>
+    void Walk(const Visit& visit) const {
+        constexpr int kStepsPerSegment = 24;
+        const auto at = [&](int index) { return through.at[Clamp(index, 0, through.count - 1)]; };
+        Vector3 previous = at(0);
+        float reached = 0;
+        for (int segment = 0; segment + 1 < through.count; ++segment) {
+            for (int step = 1; step <= kStepsPerSegment; ++step) {
+                const float t = static_cast<float>(step) / kStepsPerSegment;
+                const Vector3 point = CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), t);
+                const float distance = reached + glm::distance(previous, point);
+                const bool isLast = segment + 2 == through.count && step == kStepsPerSegment;
+                if (visit(previous, isLast ? Last() : point, reached, distance)) return;
+                previous = point;
+                reached = distance;
+            }
+        }
     }
 
-    std::vector<Vector3> points;
-    std::vector<float> distances{0};
+    Vector3 Last() const { return through.at[through.count - 1]; }
+
+    ThroughPoints through;
+    float length = 0;
 };
 
 int SwingLegs(float duration, int vibrato) {
@@ -70,12 +99,20 @@ Tween Tween::Jump(const Ref<SceneObject>& object, Vector3 end, float height, flo
     return Custom(*object, duration, begin);
 }
 
-Tween Tween::Path(const Ref<SceneObject>& object, std::vector<Vector3> points, float duration) {
-    return Custom(*object, duration, [object, points = std::move(points)](bool /*isRelative*/) mutable -> Apply {
-        if (points.empty() || !NearlyEqual(points.front(), object->Position())) {
-            points.insert(points.begin(), object->Position());
+Tween Tween::Path(const Ref<SceneObject>& object, std::initializer_list<Vector3> points, float duration) {
+    constexpr int kMostGiven = kMostThroughPoints - 1;
+    if (std::ssize(points) > kMostGiven)
+        Log::Error("A path goes through at most {} points; the rest are left out", kMostGiven);
+    ThroughPoints given;
+    given.count = std::min(static_cast<int>(points.size()), kMostGiven);
+    std::copy_n(points.begin(), given.count, given.at.begin());
+    return Custom(*object, duration, [object, given](bool /*isRelative*/) -> Apply {
+        ThroughPoints through;
+        if (given.count == 0 || !NearlyEqual(given.at.front(), object->Position())) {
+            through.at[through.count++] = object->Position();
         }
-        return [object, path = FlatPath(points)](float progress) { object->SetPosition(path.At(progress)); };
+        for (int index = 0; index < given.count; ++index) through.at[through.count++] = given.at[index];
+        return [object, path = FlatPath(through)](float progress) { object->SetPosition(path.At(progress)); };
     });
 }
 

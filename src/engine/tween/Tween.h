@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Bind.h"
@@ -74,8 +75,8 @@ public:
 
     /// To a world position in one arc, `height` above the straight line.
     static Tween Jump(const Ref<SceneObject>& object, Vector3 end, float height, float duration);
-    /// From where the object is through world positions, on a Catmull-Rom curve at constant speed.
-    static Tween Path(const Ref<SceneObject>& object, std::vector<Vector3> points, float duration);
+    /// From where the object is through up to three world positions, on a Catmull-Rom curve at constant speed.
+    static Tween Path(const Ref<SceneObject>& object, std::initializer_list<Vector3> points, float duration);
     /// Both swing about the present value `vibrato` times a second, ever less, and end where they began.
     static Tween PunchScale(const Ref<SceneObject>& object, Vector3 punch, float duration, int vibrato = 10,
                             float elasticity = 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "framework/ab_tests/ABTestHandler.h"
 #include "framework/feedback/HapticHelper.h"
@@ -30,6 +31,10 @@ Vector3 SwayFor(Vector3 anchorAngles) {
 
 void BackPack::StartStep() {
     DeactivateJetpack();
+    // The jetpack's flames are first switched on mid-race.
+    for (const auto& flame : jetpackTransform->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
+        flame->Reserve();
+    }
     // A racer carries at most every plank of the level, and lays each as a rung at most once.
     const int planksInLevel = Plank::CountInLevel();
     planks.reserve(planksInLevel);
