@@ -2,11 +2,25 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace Zelmor {
+namespace {
+
+constinit SpareBlocks components;
+
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+    return components.Take(size);
+}
+
+void Component::operator delete(void* component, std::size_t size) noexcept {
+    components.GiveBack(component, size);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (isEnabled == enabled) return;
@@ -41,15 +55,21 @@ bool Component::OverridesTriggerStay() const {
 
 void Component::CatchUp() {
     if (!isCreated) {
-        if (isFinished || !owner || !owner->IsActiveInHierarchy() || World::Get().Postpones(*owner)) return;
-        isCreated = true;
-        Guarded(typeid(*this), [this] { OnCreated(); });
+        if (!owner || !owner->IsActiveInHierarchy() || World::Get().Postpones(*owner)) return;
+        Create();
+        if (!isCreated) return;
     }
     if (!owner->IsActiveInHierarchy() && std::exchange(hasRoutines, false)) Routines::Get().NoteDeactivation(*this);
     if (isRunning == IsActiveAndEnabled()) return;
     isRunning = !isRunning;
     if (isRunning) World::Get().Schedule(*this);
     Guarded(typeid(*this), [this] { isRunning ? OnEnable() : OnDisable(); });
+}
+
+void Component::Create() {
+    if (isCreated || isFinished) return;
+    isCreated = true;
+    Guarded(typeid(*this), [this] { OnCreated(); });
 }
 
 void Component::Finish() {

@@ -16,6 +16,10 @@ struct ComponentType;
 /// into the copied tree follows the copy. Whatever one of its steps throws is logged, and the game goes on.
 class Component : public Object {
 public:
+    /// Components come and go during play: their memory is reused rather than returned to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* component, std::size_t size) noexcept;
+
     SceneObject& Owner() const { return *owner; }
 
     bool IsEnabled() const { return isEnabled; }
@@ -30,7 +34,7 @@ public:
     RoutineHandle StartTask(Routine routine);
     void StopAllRoutines();
 
-    /// Once, when the object first becomes active, even if this component is disabled.
+    /// Once, when the object first becomes active or is created ahead, even if this component is disabled.
     virtual void OnCreated() {}
     virtual void OnEnable() {}
     /// Once, after the first `OnEnable` and before the first of the three steps below.
@@ -63,6 +67,7 @@ private:
 
     /// Runs whichever of creation, enable and disable is due.
     void CatchUp();
+    void Create();
     void Finish();
 
     SceneObject* owner = nullptr;

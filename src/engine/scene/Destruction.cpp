@@ -62,6 +62,8 @@ void World::BuryTree(SceneObject& object) {
 
 void World::Bury(Component& component) {
     kinds[component.type].hasLosses = true;
+    --componentCount;
+    for (StepList* steps : StepLists()) steps->Release(component);
     graveyard.push_back(std::move(owned[component.Id().slot]));
     component.Retire();
 }

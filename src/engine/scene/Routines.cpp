@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Time.h"
 
 namespace Zelmor {
@@ -11,26 +12,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 
 std::uint64_t nextId = 1;
-
-/// The frames of ended routines, by size, each linking to the next of its size.
-struct SpareFrame {
-    SpareFrame* next;
-};
-struct SpareFrames {
-    std::size_t size;
-    SpareFrame* first;
-};
-/// Never destroyed: a routine may end while the program's statics are torn down, and the frames stay reachable.
-std::vector<SpareFrames>& AllSpares() {
-    static auto* const spares = new std::vector<SpareFrames>;
-    return *spares;
-}
-
-SpareFrame*& FirstSpare(std::size_t size) {
-    std::vector<SpareFrames>& spares = AllSpares();
-    const auto found = std::ranges::find(spares, size, &SpareFrames::size);
-    return found != spares.end() ? found->first : spares.emplace_back(SpareFrames{size, nullptr}).first;
-}
+constinit SpareBlocks routineFrames;
 
 double ClockOf(Wait::Kind kind) {
     if (kind == Wait::Kind::Seconds) return Time::Now();
@@ -41,14 +23,11 @@ double ClockOf(Wait::Kind kind) {
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    SpareFrame*& first = FirstSpare(size);
-    if (!first) return ::operator new(std::max(size, sizeof(SpareFrame)));
-    return std::exchange(first, first->next);
+    return routineFrames.Take(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    SpareFrame*& first = FirstSpare(size);
-    first = new (frame) SpareFrame{first};
+    routineFrames.GiveBack(frame, size);
 }
 
 void Wait::await_suspend(std::coroutine_handle<> waiter) const {

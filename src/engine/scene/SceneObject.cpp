@@ -150,6 +150,10 @@ bool SceneObject::RefreshActiveFlags() {
     return true;
 }
 
+void SceneObject::CreateAhead() {
+    World::Get().ForEachComponent(*this, Search::IncludeInactive, [](Component& component) { component.Create(); });
+}
+
 void SceneObject::CatchUpComponents() {
     World::Get().ForEachComponent(*this, Search::ActiveOnly, [](Component& component) { component.CatchUp(); });
 }

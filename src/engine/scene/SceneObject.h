@@ -34,6 +34,9 @@ public:
     bool IsActiveSelf() const { return isActiveSelf; }
     bool IsActiveInHierarchy() const { return isActiveInHierarchy; }
     void SetActive(bool active);
+    /// Runs the creation step of every component in this inactive tree now rather than when it first becomes active,
+    /// so that showing it in the middle of play does no more than enable it.
+    void CreateAhead();
 
     /// Persistence belongs to the root: on any other object this does nothing.
     void KeepAcrossLoads();

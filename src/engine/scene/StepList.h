@@ -12,6 +12,16 @@ class StepList {
 public:
     StepList(ComponentType::Step step, void (Component::*call)()) : step(step), call(call) {}
 
+    /// Counts in a component that is new to the world, and makes room for it to be listed, so that enabling one during
+    /// play allocates nothing.
+    void Admit(const Component& component) {
+        if (!(component.type->steps & step)) return;
+        if (++admitted > members.capacity()) members.reserve(2 * admitted);
+    }
+    void Release(const Component& component) {
+        if (component.type->steps & step) --admitted;
+    }
+
     void Enlist(Component& component) {
         if (!(component.type->steps & step) || (component.listedSteps & step)) return;
         component.listedSteps |= step;
@@ -35,6 +45,7 @@ private:
     ComponentType::Step step;
     void (Component::*call)();
     std::vector<Ref<Component>> members;
+    std::size_t admitted = 0;
 };
 
 }  // namespace Zelmor

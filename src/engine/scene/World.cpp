@@ -86,6 +86,8 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
 Component& World::Adopt(std::unique_ptr<Component> component) {
     Component& adopted = *component;
     kinds[adopted.type].members.emplace_back(adopted);
+    if (++componentCount > awaitingStart.capacity()) awaitingStart.reserve(2 * componentCount);
+    for (StepList* steps : StepLists()) steps->Admit(adopted);
     Own(std::move(component));
     return adopted;
 }
@@ -116,7 +118,7 @@ bool World::Postpones(SceneObject& object) {
 
 void World::Schedule(Component& component) {
     if (!component.isStarted) awaitingStart.emplace_back(component);
-    for (StepList* steps : {&physicsSteps, &frameSteps, &afterFrameSteps}) steps->Enlist(component);
+    for (StepList* steps : StepLists()) steps->Enlist(component);
 }
 
 void World::Run(StepList& steps) {

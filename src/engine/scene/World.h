@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -87,6 +88,7 @@ private:
     /// Answers true, and remembers the object, while something is being authored.
     bool Postpones(SceneObject& object);
     void Schedule(Component& component);
+    std::array<StepList*, 3> StepLists() { return {&physicsSteps, &frameSteps, &afterFrameSteps}; }
     void Run(StepList& steps);
     /// Visits the components that are in the tree now, whatever the visits do to the tree.
     void ForEachComponent(const SceneObject& tree, Search search, void (*visit)(Component& component));
@@ -105,6 +107,7 @@ private:
     std::vector<Ref<SceneObject>> roots;
     std::unordered_map<const ComponentType*, Kind> kinds;
     int objectCount = 0;
+    std::size_t componentCount = 0;
 
     int authoringDepth = 0;
     std::vector<Ref<SceneObject>> postponed;

@@ -71,6 +71,7 @@ void Jetpack::StartJetpack(PlayerBase& player, Vector3 crest, const BezierPoint&
     player.playerState = PLAYER_STATE::FLY;
     player.SetPose(RacerPose::Riding);
     player.backPack->ActivateJetpack();
+    player.TakeOff(arrivalBezierPoint);
 
     const float duration =
         glm::distance(player.playerTransform->Position(), arrivalBezierPoint.globalPosition) * kSecondsPerUnit;
@@ -79,9 +80,9 @@ void Jetpack::StartJetpack(PlayerBase& player, Vector3 crest, const BezierPoint&
     Tween::Path(player.Owner(), {crest, arrivalBezierPoint.globalPosition}, duration)
         .Ease(Easing::Linear)
         .OnUpdate(Rumble)
-        .OnComplete(Bind(player, [&player, arrivalBezierPoint] {
+        .OnComplete(Bind(player, [&player] {
             Tween::Kill(player.playerTransform);
-            player.LandAt(arrivalBezierPoint);
+            player.EndFlight();
             player.backPack->DeactivateJetpack();
         }));
 }

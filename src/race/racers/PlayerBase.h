@@ -124,8 +124,10 @@ public:
 
     /// Moves the root to the path point nearest to the body, which stays where it is, and runs on from there.
     void MovePlayerBackOnPath();
-    /// Ends a flight that has carried the root to this point of the track, and runs on from there.
-    void LandAt(const BezierPoint& arrival);
+    /// Remembers the point of the track where the flight now starting sets the racer down.
+    void TakeOff(const BezierPoint& arrival) { flightArrival = arrival; }
+    /// Ends that flight, which has carried the root to its point, and runs on from there.
+    void EndFlight();
 
 protected:
     bool IsRacing() const { return isActive && playerStarted; }
@@ -188,6 +190,7 @@ private:
     RacerHands hands;
 
     BezierPoint _bezierPoint;
+    BezierPoint flightArrival;
     int currentPortionIndex = 0;
     int prevPortionIndex = 0;
 

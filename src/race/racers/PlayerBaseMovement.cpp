@@ -200,8 +200,8 @@ void PlayerBase::MovePlayerBackOnPath() {
     ResumeRunning();
 }
 
-void PlayerBase::LandAt(const BezierPoint& arrival) {
-    JumpRootTo(arrival);
+void PlayerBase::EndFlight() {
+    JumpRootTo(flightArrival);
     playerTransform->SetLocalRotation(kNoRotation);
     playerOffsetPos = {playerOffsetPos.x, playerTransform->LocalPosition().y, 0};
     ResumeRunning();

@@ -18,7 +18,17 @@ std::string TutoLiveInGameTemplateInterface::GetTutoText() const {
 
 void TutoLiveInGameInterface::OnCreated() {
     const Ref<LevelInterface> level = Owner().GetComponentInParent<LevelInterface>();
-    if (!level || !level->isTutoLevel) Destroy(Owner());
+    if (!level || !level->isTutoLevel) {
+        Destroy(Owner());
+        return;
+    }
+    // Made with the level rather than on entry, so that the race does not stop to build it.
+    hintSpawned = Instantiate(hintTemplate);
+    hintSpawned->Owner().CreateAhead();
+}
+
+void TutoLiveInGameInterface::OnDestroy() {
+    if (hintSpawned) Destroy(hintSpawned->Owner());
 }
 
 void TutoLiveInGameInterface::DOEnterZone(Collider& /*other*/) {
@@ -30,7 +40,6 @@ void TutoLiveInGameInterface::DOExitZone(Collider& /*other*/) {
 }
 
 Routine TutoLiveInGameInterface::TouchListening() {
-    hintSpawned = Instantiate(hintTemplate);
     isEntered = true;
     while (gameHasStarted->value) {
         if (hintSpawned && !Input::IsTouched()) hintSpawned->SetActive(true);
@@ -43,7 +52,6 @@ Routine TutoLiveInGameInterface::TouchListening() {
 void TutoLiveInGameInterface::Finish() {
     StopAllRoutines();
     isEntered = false;
-    if (hintSpawned) Destroy(hintSpawned->Owner());
     Destroy(Owner());
 }
 

@@ -31,6 +31,7 @@ public:
     Ref<TutoLiveInGameTemplateInterface> hintTemplate;
 
     void OnCreated() override;
+    void OnDestroy() override;
     virtual void DOEnterZone(Collider& other);
     virtual void DOExitZone(Collider& other);
     virtual Routine TouchListening();

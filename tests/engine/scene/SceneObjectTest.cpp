@@ -30,6 +30,21 @@ TEST_F(SceneObjectTest, CreationAndEnableRunInsideTheActivationAndStartComesOnce
     EXPECT_FALSE(copy);
 }
 
+TEST_F(SceneObjectTest, ATreeCreatedAheadIsOnlyEnabledWhenItFirstBecomesActive) {
+    const auto tree = SceneObject::Create("a");
+    tree->SetActive(false);
+    tree->AddComponent<Recorder>();
+    Recorder::Make("b", tree)->SetEnabled(false);
+    EXPECT_EQ(Recorder::TakeNotes(), "");
+
+    tree->CreateAhead();
+    tree->CreateAhead();
+    EXPECT_EQ(Recorder::TakeNotes(), "a:created b:created ");
+    tree->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Recorder::TakeNotes(), "a:enable a:start a:frame ");
+}
+
 TEST_F(SceneObjectTest, AComponentMayRemoveItselfInAnyStep) {
     const std::function<void(Recorder&)> removals[] = {
         [](Recorder& self) { self.Owner().SetActive(false); },

@@ -10,8 +10,9 @@ namespace Zelmor {
 template <class T>
 class Recycler {
 public:
+    /// Reaches the heap only when more are in use at once than ever before.
     T& Take() {
-        if (spare.empty()) return all.emplace_back();
+        if (spare.empty()) return Make();
         T* record = spare.back();
         spare.pop_back();
         std::destroy_at(record);
@@ -25,7 +26,7 @@ public:
         const auto wanted = static_cast<std::size_t>(count);
         returned.reserve(wanted);
         spare.reserve(wanted);
-        while (all.size() < wanted) spare.push_back(&all.emplace_back());
+        while (all.size() < wanted) spare.push_back(&Make());
     }
 
     void Recycle() {
@@ -36,6 +37,16 @@ public:
     int CountInUse() const { return static_cast<int>(all.size() - spare.size() - returned.size()); }
 
 private:
+    /// The lists of spares keep room for every record, so that giving one back allocates nothing.
+    T& Make() {
+        T& made = all.emplace_back();
+        if (all.size() > spare.capacity()) {
+            spare.reserve(2 * all.size());
+            returned.reserve(2 * all.size());
+        }
+        return made;
+    }
+
     std::deque<T> all;
     std::vector<T*> returned;
     std::vector<T*> spare;

@@ -3,8 +3,9 @@
 namespace Zelmor {
 
 void Simulation::Reserve(int bodies) {
-    // Near each other: bodies in a heap, and the ground and walls under them. Broken ladders come to 13 a body.
-    constexpr int kPairsPerBody = 16;
+    // Near each other: bodies in a heap, and the ground and walls under them. The broken ladders of eleven racers come
+    // to 17 a body.
+    constexpr int kPairsPerBody = 24;
     colliders.Reserve(bodies);
     dynamics.Reserve(bodies);
     solver.Reserve(bodies, bodies * kPairsPerBody);
