@@ -15,6 +15,8 @@ namespace Zelmor {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+/// A disk may fail for a moment: a save is given up for unreadable only after so many tries.
+constexpr int kReadTries = 3;
 
 int OpenFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
@@ -78,10 +80,16 @@ std::vector<std::string> SaveFolder::List(std::string_view suffix) {
 }
 
 std::optional<std::string> SaveFolder::Read(const std::string& name) {
-    std::optional<std::string> contents;
-    if (Contains(name) && !Attempt("read", name, [&] { contents = Get().ReadWhole(name); })) {
-        Get().toSetAside.insert(name);
+    if (!Contains(name)) return std::nullopt;
+    for (int tries = 1; tries < kReadTries; ++tries) {
+        try {
+            return Get().ReadWhole(name);
+        } catch (const std::system_error& failure) {
+            Log::Warning("Reading {} failed, and is tried again: {}", (Path() / name).string(), failure.what());
+        }
     }
+    std::optional<std::string> contents;
+    if (!Attempt("read", name, [&] { contents = Get().ReadWhole(name); })) Get().toSetAside.insert(name);
     return contents;
 }
 

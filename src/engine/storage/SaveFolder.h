@@ -24,8 +24,8 @@ public:
     /// The names that end in `suffix`, sorted.
     static std::vector<std::string> List(std::string_view suffix);
 
-    /// Nothing when the file is missing or cannot be read. In the second case no later write goes over it: it is set
-    /// aside first.
+    /// Nothing when the file is missing or cannot be read, after a few tries. In the second case no later write goes
+    /// over it: it is set aside first.
     static std::optional<std::string> Read(const std::string& name);
     /// Whenever and however this ends, the file is whole: either the old one or the new one.
     static bool Write(const std::string& name, std::string_view contents);

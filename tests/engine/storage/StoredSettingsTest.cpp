@@ -24,6 +24,32 @@ TEST_F(StoredSettingsTest, ValuesSurviveARestartAndAnUnreadableFileIsSetAside) {
     EXPECT_EQ(BytesOf(saveFolder.Path() / "settings.json.unreadable"), "{\"bool\": 1,");
 }
 
+TEST_F(StoredSettingsTest, AReadThatFailsForAMomentLosesNothingAndOneThatKeepsFailingKeepsTheOldFile) {
+    StoredSettings::SetInt("level", 7);
+    StoredSettings::Save();
+    int failuresLeft = 0;
+    settings.fileFaults = [&](FileOperation operation, std::string_view name) {
+        const bool fails = operation == FileOperation::Read && name == "settings.json" && failuresLeft > 0;
+        failuresLeft -= fails ? 1 : 0;
+        return fails ? EIO : 0;
+    };
+
+    failuresLeft = 2;
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("level"), 7);
+
+    failuresLeft = 1000;
+    {
+        const ExpectedLog failure("Cannot read");
+        Restart();
+    }
+    EXPECT_FALSE(StoredSettings::HasKey("level"));
+    failuresLeft = 0;
+    StoredSettings::SetInt("level", 1);
+    StoredSettings::Save();
+    EXPECT_THAT(BytesOf(saveFolder.Path() / "settings.json.unreadable"), testing::HasSubstr("level"));
+}
+
 TEST_F(StoredSettingsTest, ManyNewKeysOfAnyLengthKeepTheirValuesThroughSavesAndARestart) {
     std::vector<std::string> keys{"", std::string(100, 'k')};
     for (int index = 0; index < 20; ++index) keys.push_back("key " + std::to_string(index));
