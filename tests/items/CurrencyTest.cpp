@@ -102,6 +102,20 @@ TEST_F(CurrencyTest, APendingCreditIsPaidOnceWhateverComesFirst) {
     EXPECT_EQ(BalanceAfterRestart(), 1119);
 }
 
+TEST_F(CurrencyTest, AHeldCreditIsPaidInPartsAndWhatIsLeftOnce) {
+    const PendingCredit credit = PendingCredit::Held(coins, 10);
+    RunSeconds(5);
+    EXPECT_EQ(credit.PayPart(4), 4);
+    EXPECT_EQ(coins->currentAmount(), 13) << "no timer pays it";
+
+    engine->SetFocus(false);
+    EXPECT_EQ(coins->currentAmount(), 19);
+    EXPECT_FALSE(credit.IsPending());
+    EXPECT_EQ(credit.PayPart(4), 0);
+    credit.PayNow();
+    EXPECT_EQ(BalanceAfterRestart(), 19);
+}
+
 TEST(ShortStringTest, ThreeDigitsAndAUnit) {
     const std::pair<double, const char*> cases[] = {
         {0.99, "0"},      {999, "999"},       {999.6, "1.00k"},      {1999, "1.99k"},       {12345, "12.3k"},

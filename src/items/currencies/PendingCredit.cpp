@@ -1,5 +1,7 @@
 #include "items/currencies/PendingCredit.h"
 
+#include <algorithm>
+
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "framework/components/StaticRoutine.h"
@@ -37,19 +39,38 @@ Routine PayAfter(float delay, PendingCredit credit) {
 }  // namespace
 
 PendingCredit PendingCredit::After(float delay, const Ref<Currency>& currency, double amount) {
-    return After(delay, Bind(currency, &Currency::Add, amount, true));
+    PendingCredit credit = Held(currency, amount);
+    StaticRoutine::DoRoutine(PayAfter(delay, credit));
+    return credit;
 }
 
 PendingCredit PendingCredit::After(float delay, Action pay) {
     PendingCredit credit;
-    credit.pay = std::make_shared<Action>(std::move(pay));
+    credit.owed = std::make_shared<Owed>(Owed{.pay = std::move(pay)});
     ledger->credits.push_back(credit);
     StaticRoutine::DoRoutine(PayAfter(delay, credit));
     return credit;
 }
 
+PendingCredit PendingCredit::Held(const Ref<Currency>& currency, double amount) {
+    PendingCredit credit;
+    credit.owed = std::make_shared<Owed>(Owed{.currency = currency, .amount = amount});
+    ledger->credits.push_back(credit);
+    return credit;
+}
+
+double PendingCredit::PayPart(double part) const {
+    if (!owed || owed->amount <= 0 || part <= 0) return 0;
+    const double paid = std::min(part, owed->amount);
+    owed->amount -= paid;
+    Guarded(typeid(PendingCredit), [currency = owed->currency, paid] { currency->Add(paid, true); });
+    return paid;
+}
+
 void PendingCredit::PayNow() const {
-    if (IsPending()) Guarded(typeid(PendingCredit), std::exchange(*pay, nullptr));
+    if (!IsPending()) return;
+    PayPart(owed->amount);
+    if (owed->pay) Guarded(typeid(PendingCredit), std::exchange(owed->pay, nullptr));
 }
 
 }  // namespace Zelmor

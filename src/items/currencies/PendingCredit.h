@@ -19,12 +19,23 @@ public:
     static PendingCredit After(float delay, const Ref<Currency>& currency, double amount);
     /// For a payment with more to it. `pay` may run when its scene is gone, so it must not be bound to a component.
     static PendingCredit After(float delay, Action pay);
+    /// With no delay: for coins that arrive one by one, which the holder pays with `PayPart` as they do, and whatever
+    /// is left with `PayNow`.
+    static PendingCredit Held(const Ref<Currency>& currency, double amount);
 
-    bool IsPending() const { return pay && *pay; }
+    bool IsPending() const { return owed && (owed->pay || owed->amount > 0); }
+    /// Pays `part` of the amount still owed, or all of it if that is less; gives what it paid.
+    double PayPart(double part) const;
     void PayNow() const;
 
 private:
-    std::shared_ptr<Action> pay;  // emptied by the payment
+    struct Owed {
+        Ref<Currency> currency;
+        double amount = 0;
+        Action pay;  // a payment with more to it, in place of the above; emptied when made
+    };
+
+    std::shared_ptr<Owed> owed;  // shared by the copies of one credit
 };
 
 }  // namespace Zelmor
