@@ -59,7 +59,7 @@ void RewardManager::SpawnUICoins(const Ref<SceneObject>& startT, const Ref<Scene
     instance->flight = {.target = targetT,
                         .callback = std::move(callback),
                         .addToCurrency = addToCurrency,
-                        .owed = addToCurrency ? amount : 0};
+                        .credit = addToCurrency ? instance->TakeClaim(amount) : PendingCredit()};
 
     if (amount > 0 && instance->coinUITemplate && startT && targetT && parent && parent->IsActiveInHierarchy()) {
         instance->Launch(*startT, parent, amount, forceStartPos);
@@ -128,8 +128,10 @@ void RewardManager::OnCollectCoin() const {
     }
 }
 
-void RewardManager::OnClickedClaimCoin(int mult) const {
-    if (coinUiParent) coinUiParent->coinsEarned *= mult;
+void RewardManager::OnClickedClaimCoin(int mult) {
+    if (!coinUiParent) return;
+    coinUiParent->coinsEarned *= mult;
+    claimed = PendingCredit::Held(CoinUiParent::coinCount(), coinUiParent->coinsEarned);
 }
 
 void RewardManager::OnTemporaryEventsRefreshed(TemporaryEventType type, bool /*firstShow*/) {
@@ -139,6 +141,7 @@ void RewardManager::OnTemporaryEventsRefreshed(TemporaryEventType type, bool /*f
 void RewardManager::OnMainSceneWillBeReloaded() {
     flight.callback = {};  // whatever it would lead to is over with the level
     CancelCurrentAnim();
+    if (const auto claim = std::exchange(claimed, std::nullopt)) claim->PayNow();  // its level is over
     if (coinUITemplate) coinUITemplate->DespawnAll();
     if (coin3DTemplate) coin3DTemplate->DespawnAll();
 }
@@ -150,9 +153,14 @@ void RewardManager::MigrateOldBalance() const {
     StoredSettings::SetInt(kOldBalanceKey, 0);
 }
 
+PendingCredit RewardManager::TakeClaim(int amount) {
+    if (!claimed) return PendingCredit::Held(CoinUiParent::coinCount(), amount);
+    return *std::exchange(claimed, std::nullopt);
+}
+
 void RewardManager::Launch(const SceneObject& start, const Ref<SceneObject>& parent, int amount, bool forceStartPos) {
     const int count = std::min(amount, loopCoinsEarnDivide);
-    flight.paidPerCoin = flight.owed / count;
+    flight.paidPerCoin = amount / count;
     for (int index = 0; index < count; ++index) {
         AnimCoin(coinUITemplate->GetPooledInstance<CoinUI>(), start, parent, forceStartPos);
     }
@@ -199,18 +207,16 @@ bool RewardManager::HasLanded() const {
 
 void RewardManager::OnCoinLanded(const Ref<CoinUI>& coin) {
     const bool isOfThisFlight = std::ranges::find(flight.coins, coin) != flight.coins.end();
-    if (!isOfThisFlight || flight.paidPerCoin < 1 || !coinUiParent) return;
-    flight.owed -= flight.paidPerCoin;
-    if (flight.paidPerCoin > 1) CoinUiParent::AddCoin(flight.paidPerCoin - 1);
-    coinUiParent->Add1coin();
+    if (isOfThisFlight && flight.credit.PayPart(flight.paidPerCoin) > 0 && coinUiParent) coinUiParent->AnnounceCoins();
 }
 
 void RewardManager::EndFlight() {
     TakeOff();
     const Flight ended = std::exchange(flight, {});
     ended.routine.Stop();
-    if (ended.addToCurrency && coinUiParent) {
-        coinUiParent->ForceAddCoin(CoinUiParent::coinCount()->currentAmount() + ended.owed);
+    if (ended.credit.IsPending()) {
+        ended.credit.PayNow();
+        if (coinUiParent) coinUiParent->onUpdateCoinTotal->Raise();
     }
     if (ended.callback) ended.callback();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Bind.h"
 #include "framework/components/TXBehaviour.h"
 #include "framework/events/TXGameEvent.h"
 #include "framework/values/GlobalValues.h"
+#include "items/currencies/PendingCredit.h"
 #include "rewards/timed_events/TemporaryEventType.h"
 
 namespace Zelmor {
@@ -38,8 +40,9 @@ public:
     static void ForceCoinsEarned(int forcedValue);
 
     /// Flies coins, made under `parent`, to `targetT`, and calls back when they have landed. With `addToCurrency` they
-    /// are the level's coins, and are paid as they land; without, `fakeAmount` of them fly for show. They appear
-    /// around `startT` with `forceStartPos`, and in the middle of the screen without. A flight under way is cut short.
+    /// are the level's coins, and are paid as they land, and the rest at once if the flight is cut short, the scene
+    /// changes or the game is saved; without, `fakeAmount` of them fly for show. They appear around `startT` with
+    /// `forceStartPos`, and in the middle of the screen without. A flight under way is cut short.
     static void SpawnUICoins(const Ref<SceneObject>& startT, const Ref<SceneObject>& targetT,
                              const Ref<SceneObject>& parent, Action callback, bool forceStartPos, bool addToCurrency,
                              int fakeAmount);
@@ -59,7 +62,8 @@ public:
     void StartStep() override;
 
     void OnCollectCoin() const;
-    void OnClickedClaimCoin(int mult) const;
+    /// From then on the level's coins are owed, as a flight would owe them.
+    void OnClickedClaimCoin(int mult);
     void OnTemporaryEventsRefreshed(TemporaryEventType type, bool firstShow);
     void OnMainSceneWillBeReloaded();
 
@@ -69,7 +73,7 @@ private:
         Ref<SceneObject> target;
         Action callback;
         bool addToCurrency = false;
-        int owed = 0;
+        PendingCredit credit;
         int paidPerCoin = 0;
         int coinsPopped = 0;
         RoutineHandle routine;
@@ -78,6 +82,7 @@ private:
     static bool CanCount() { return instance && instance->coinUiParent; }
 
     void MigrateOldBalance() const;
+    PendingCredit TakeClaim(int amount);
     void Launch(const SceneObject& start, const Ref<SceneObject>& parent, int amount, bool forceStartPos);
     void AnimCoin(const Ref<CoinUI>& coin, const SceneObject& start, const Ref<SceneObject>& parent,
                   bool forceStartPos);
@@ -90,6 +95,8 @@ private:
     void EndFlight();
 
     Flight flight;
+    /// The level's coins from their claim on, until a flight takes them over: it may find them paid already.
+    std::optional<PendingCredit> claimed;
     bool _doubleCoins = false;
 };
 

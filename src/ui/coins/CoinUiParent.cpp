@@ -27,8 +27,12 @@ void CoinUiParent::AddCoin(int valueToAdd) {
 }
 
 void CoinUiParent::Add1coin() const {
-    if (HapticHelper::canHapticLONG()) SoundManager::PlayFX(Sounds::kCoin);
     AddCoin(1);
+    AnnounceCoins();
+}
+
+void CoinUiParent::AnnounceCoins() const {
+    if (HapticHelper::canHapticLONG()) SoundManager::PlayFX(Sounds::kCoin);
     onUpdateCoinTotal->Raise();
 }
 

@@ -27,6 +27,8 @@ public:
 
     static void AddCoin(int valueToAdd);
     void Add1coin() const;
+    /// The coin's sound, when the haptic pulses allow it, and the notice of a new balance.
+    void AnnounceCoins() const;
     /// Sets the balance.
     void ForceAddCoin(double total) const;
 
