@@ -13,6 +13,7 @@
 #include "framework/services/OfferAnalytics.h"
 #include "framework/services/TXQuennet.h"
 #include "items/currencies/CurrencyManager.h"
+#include "items/currencies/PendingCredit.h"
 #include "items/skins/Skin.h"
 #include "items/skins/SkinManager.h"
 #include "publisher/Publisher.h"
@@ -85,8 +86,11 @@ void SkinProgressionView::WriteProgress(float value) const {
 void SkinProgressionView::Complete(const Ref<Skin>& skin) {
     ButtonsDock->SetActive(false);
     ParentGroup->interactable = false;
-    const auto offer = [event = OnSkinProgressionReadyEvent, skin] {
-        if (const auto manager = CurrencyManager::Instance()) manager->AddToMainCurrency(RewardManager::CoinsEarned());
+    const auto manager = CurrencyManager::Instance();
+    const PendingCredit coins =
+        manager ? PendingCredit::Held(manager->MainCurrency(), RewardManager::CoinsEarned()) : PendingCredit();
+    const auto offer = [event = OnSkinProgressionReadyEvent, skin, coins] {
+        coins.PayNow();
         RewardManager::ForceCoinsEarned(0);
         if (event) event->Raise(skin);
     };
