@@ -6,6 +6,7 @@
 #include "items/skins/Skin.h"
 #include "items/skins/SkinManager.h"
 #include "rewards/chest_room/ChestRoomKeysManager.h"
+#include "rewards/chest_room/ChestRoomVisit.h"
 #include "rewards/modules/RVWrapper.h"
 #include "support/JourneyTest.h"
 
@@ -33,19 +34,45 @@ protected:
         for (int level = 0; level < count; ++level) Do("race tidy; advance");
     }
 
+    /// Wins a level with three keys in hand, which opens the room.
+    void EnterTheRoomWithThreeKeys() {
+        StoredSettings::SetInt("Marrowby_Total_Collected_Key", 3);
+        EnterTheRoom();
+    }
+
+    void EnterTheRoom() { Do("race tidy; wait 2; tap NoThanks; wait 4"); }
+
     /// Opens every chest as a player would, and watches a video whenever the keys run out.
     Prizes OpenEveryChest() {
-        Prizes prizes;
         Events("analytics");
+        int videos = 0;
         for (int tap = 0; tap < 30 && Offers("Chest"); ++tap) {
             if (Offers("Video")) {
                 Do("tap Video; wait 4");
-                ++prizes.videos;
+                ++videos;
                 continue;
             }
-            Do("tap Chest; wait 1.5");
-            if (Offers("Claim")) Do("tap Claim; wait 0.5");
+            OpenAChest();
         }
+        return Won(videos);
+    }
+
+    /// At most this many, while the keys last.
+    Prizes OpenChests(int most) {
+        Events("analytics");
+        for (int chest = 0; chest < most && Offers("Chest") && !Offers("Video"); ++chest) OpenAChest();
+        Do("wait 2");  // for the coins to land
+        return Won(0);
+    }
+
+    void OpenAChest() {
+        Do("tap Chest; wait 1.5");
+        if (Offers("Claim")) Do("tap Claim; wait 0.5");
+    }
+
+    /// What the chests held since the last look at the analytics.
+    Prizes Won(int videos) {
+        Prizes prizes{.videos = videos};
         for (const Json& event : Events("analytics", "meta_item_collected")) {
             ++prizes.chests;
             const Json& item = event["props"];
@@ -124,6 +151,49 @@ TEST_F(ChestRoomJourneyTest, KeysThatFindNoRoomAreKeptAndTheNextLevelStillLoads)
     Do("race tidy; advance");
     EXPECT_EQ(State()["level"], level + 1);
     EXPECT_EQ(Keys(), 3);
+}
+
+TEST_F(ChestRoomJourneyTest, ARoomLeftBeforeItsEndComesBackAtTheNextWinWithWhatItStillOwes) {
+    struct Leaving {
+        const char* way;
+        int chestsOpened;
+        const char* leave;  // empty for an orderly quit
+        int keysHeldMeanwhile;
+        int chestsBack;  // 0: the room does not come back
+        int keysBack;
+    };
+    for (const Leaving& leaving : {
+             Leaving{"a crash before any chest", 0, "focus 0; kill", 0, 9, 3},
+             Leaving{"a crash after a chest", 1, "focus 0; kill", 0, 8, 2},
+             Leaving{"a quit after a chest", 1, "", 0, 8, 2},
+             Leaving{"a crash after a chest, with new keys", 1, "focus 0; kill", 3, 8, 2},
+             Leaving{"a crash once the keys are spent", 3, "focus 0; kill", 0, 0, 0},
+         }) {
+        SCOPED_TRACE(leaving.way);
+        Launch();
+        Do("until ready");
+        StoredSettings::SetInt("Marrowby_Last_Collected_Key_Level", 1000);  // so that no race here finds a key
+        EnterTheRoomWithThreeKeys();
+        const Prizes before = OpenChests(leaving.chestsOpened);
+        ASSERT_EQ(before.chests, leaving.chestsOpened);
+        const int balance = Coins();
+        if (*leaving.leave) Do(leaving.leave);
+
+        Launch();
+        Do("until ready");
+        EXPECT_EQ(Coins(), balance) << "every prize is kept";
+        EXPECT_EQ(Keys(), 0) << "the keys stay spent";
+        StoredSettings::SetInt("Marrowby_Total_Collected_Key", leaving.keysHeldMeanwhile);
+        EnterTheRoom();
+        EXPECT_EQ(std::ranges::count(Buttons(), "Chest"), leaving.chestsBack);
+        if (leaving.chestsBack == 0) continue;
+        const Prizes after = OpenChests(9);
+        EXPECT_EQ(after.chests, leaving.keysBack);
+        EXPECT_TRUE(Offers("Video")) << "for more keys, as in any room";
+        Do("tap NoThanks; until ready");
+        EXPECT_FALSE(ChestRoomVisit::IsOwed());
+        EXPECT_EQ(Keys(), leaving.keysHeldMeanwhile) << "they open the next room";
+    }
 }
 
 }  // namespace

@@ -24,8 +24,14 @@ void ChestRoom::OnDisable() {
 
 void ChestRoom::OnShow() {
     RVModule::OnShow();
+    const ChestRoomVisit whole{.keys = keysNumber, .chests = chestsNumber};
+    const std::optional<ChestRoomVisit> owed = ChestRoomVisit::Owed(whole);
+    isPaidFor = owed.has_value();
+    visit = owed.value_or(whole);
+    KeepVisit();
     keyArea->SetKeys(keysNumber);
-    chestArea->FillGrid(chestsNumber);
+    for (int spent = visit.keys; spent < keysNumber; ++spent) keyArea->UseAKey();
+    chestArea->FillGrid(visit.chests);
     Picker().ResetPickedCandidates();
     Picker().SetupCandidates();
     if (const CandidatePtr best = Picker().BestReward()) {
@@ -38,6 +44,7 @@ void ChestRoom::OnShow() {
 
 void ChestRoom::OnHide() {
     RVModule::OnHide();
+    if (isPaidFor) ChestRoomVisit::End();
     chestArea->Clean();
     onClickedNextLevelButton->Raise();
 }
@@ -62,14 +69,22 @@ void ChestRoom::Complete() {
 
 void ChestRoom::OnRVCompleted() {
     keyArea->SetKeys(keysNumber);
+    visit.keys = keysNumber;
+    KeepVisit();
     buttonHub->Hide();
 }
 
 void ChestRoom::UseAKey(const Ref<Chest>& chest) {
     if (!canUse || !keyArea->UseAKey()) return;
+    visit.OpenOne();
+    KeepVisit();
     canUse = false;
     actualChest = chest;
     Play();
+}
+
+void ChestRoom::KeepVisit() const {
+    if (isPaidFor) visit.Store();
 }
 
 /// The first skin may be in any chest. Later ones are not in the first three, and the last is not in the first six.

@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "framework/events/TXGameEvent.h"
+#include "rewards/chest_room/ChestRoomVisit.h"
 #include "rewards/modules/RVModule.h"
 
 namespace Zelmor {
@@ -19,7 +20,8 @@ public:
     void SetUp(SpritePtr sprite) const;
 };
 
-/// A grid of chests, each of which a key opens. A video gives new keys, and leaving goes on to the next level.
+/// A grid of chests, each of which a key opens. A video gives new keys, and leaving goes on to the next level. A room
+/// paid for with keys that the game left before its end shows again with the keys and chests it still had.
 class ChestRoom : public RVModule {
 public:
     /// Passes an animation's event on to responses of the scene's choosing.
@@ -59,12 +61,15 @@ protected:
 
 private:
     void UseAKey(const Ref<Chest>& chest);
+    void KeepVisit() const;
     bool IsTooSoonForBestReward();
     void UseItemAnimator();
     void RewardCollected();
 
     Ref<Chest> actualChest;  // the one being opened
     bool canUse = false;
+    ChestRoomVisit visit;
+    bool isPaidFor = false;  // by keys, rather than opened for show
 };
 
 /// Opens the chest room without keys.

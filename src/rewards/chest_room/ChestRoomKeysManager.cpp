@@ -2,6 +2,7 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "framework/ab_tests/ABTestHandler.h"
+#include "rewards/chest_room/ChestRoomVisit.h"
 #include "rewards/modules/RVWrapper.h"
 
 namespace Zelmor {
@@ -28,10 +29,20 @@ int ChestRoomKeysManager::CurrentKeys() {
 }
 
 bool ChestRoomKeysManager::TryOpenChestRoom() const {
-    const auto wrapper = RVWrapper::Instance();
-    if (!HasEnoughKey() || !wrapper || !wrapper->Show("ChestRoom")) return false;
+    if (ChestRoomVisit::IsOwed()) return ShowChestRoom();
+    if (!HasEnoughKey()) return false;
+    ChestRoomVisit::Owe(KeysNeededToOpen);
+    if (!ShowChestRoom()) {
+        ChestRoomVisit::End();
+        return false;
+    }
     StoredSettings::SetInt(TOTAL_COLLECTED_KEY, 0);
     return true;
+}
+
+bool ChestRoomKeysManager::ShowChestRoom() {
+    const auto wrapper = RVWrapper::Instance();
+    return wrapper && wrapper->Show("ChestRoom");
 }
 
 void ChestRoomKeysManager::OnDestroySpecific() {

@@ -18,10 +18,12 @@ public:
     void ComputeKeyCollected(int currentLevel);
     static int CurrentKeys();
     bool HasEnoughKey() const { return CurrentKeys() >= KeysNeededToOpen; }
-    /// Answers whether the room opened. If it did, every key is spent, and the room goes on to the next level itself.
+    /// Answers whether the room opened. If it did, every key is spent, and the room goes on to the next level itself. A
+    /// room that the game left before its end opens first, and spends no key.
     bool TryOpenChestRoom() const;
 
 private:
+    static bool ShowChestRoom();
     void OnDestroySpecific() override;
 };
 
