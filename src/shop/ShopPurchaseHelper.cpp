@@ -37,9 +37,9 @@ void ShopPurchaseHelper::OnCreated() {
 
 void ShopPurchaseHelper::OnPurchaseRequested(const Ref<SubCategoryData>& page, const Ref<Payment>& payment) {
     if (const auto skinPage = page.As<SubCategorySkinData>()) {
-        PurchaseOrGoToNextSubCategory(AllWhere(skinPage->SkinsToUnlock(), std::mem_fn(&Skin::enabled)), payment);
+        PurchaseOrGoToNextSubCategory(skinPage->SkinsForSale(), payment);
     } else if (const auto bundlePage = page.As<SubCategoryBundleData>()) {
-        PurchaseOrGoToNextSubCategory(AllWhere(bundlePage->bundles, std::mem_fn(&Bundle::HasAmountLeft)), payment);
+        PurchaseOrGoToNextSubCategory(bundlePage->BundlesForSale(), payment);
     }
 }
 

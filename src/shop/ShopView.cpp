@@ -18,6 +18,7 @@
 #include "items/payments/PaymentPicker.h"
 #include "shop/buttons/GameplaySkinsBanner.h"
 #include "shop/buttons/RVButton.h"
+#include "shop/buttons/SoldOutSign.h"
 #include "shop/cells/CategoryVisual.h"
 
 namespace Zelmor {
@@ -176,6 +177,8 @@ Routine ShopView::PopPreview(Vector3 newScale, float duration, float headStart) 
 void ShopView::DisplayPayment(const Ref<Payment>& shown) {
     if (!shown) return;
     payment = shown;
+    const Ref<SubCategoryData> page = Shop::Instance()->GetCurrentSubCategoryData();
+    for (const Ref<SoldOutSign>& sign : soldOutSigns) sign->Display(page && page->IsSoldOut());
     if (const auto price = shown.As<PaymentCurrency>()) {
         ShowOnly(paymentArea);
         if (paymentPicker) paymentPicker->Display(price);

@@ -14,6 +14,7 @@ class ParticleSystem;
 class PaymentPicker;
 class RVButton;
 class RVOnlyButton;
+class SoldOutSign;
 class Text;
 
 /// The shop's screen: the pages of skins, the way to pay for the page that is shown, and a preview of the skin in use.
@@ -33,6 +34,8 @@ public:
     Ref<PaymentPicker> paymentPicker;
     Ref<RVButton> rvButton;
     Ref<RVOnlyButton> rvOnlyButton;
+    /// They take the place of the buttons above on a page that has nothing left.
+    std::vector<Ref<SoldOutSign>> soldOutSigns;
 
     Ref<Camera> shopCamera;
     Ref<SceneObject> previewPlaceholder3D;

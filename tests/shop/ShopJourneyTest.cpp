@@ -1,6 +1,7 @@
 #include "content/Authored.h"
 #include "content/shop/Skins.h"
 #include "engine/scene/World.h"
+#include "items/skins/SkinManager.h"
 #include "shop/Shop.h"
 #include "shop/buttons/ShopButton.h"
 #include "support/JourneyTest.h"
@@ -176,6 +177,35 @@ TEST_F(ShopJourneyTest, TheVideoBonusIsPaidOnceEvenIfTheGameIsLeftBeforeItArrive
     Do("tap Shop; wait 1; tap VideoCoins; wait 3.5; focus 0; kill");
     Open();
     EXPECT_EQ(Coins(), 1150);
+}
+
+TEST_F(ShopJourneyTest, APageThatHasSoldItsLastSkinSaysSoAndOffersNoPurchase) {
+    struct Page {
+        const char* tab;
+        const char* buy;
+        Ref<SubCategorySkinData> CategoryData::*skins;
+    };
+    for (const Page& page : {Page{"CoinsTab", "Buy", &CategoryData::CurrencySubCat_},
+                             Page{"VideoTab", "VideoSkin", &CategoryData::RVSubCat_}}) {
+        SCOPED_TRACE(page.tab);
+        Open("--coins 1000");
+        const SkinList forSale = std::invoke(page.skins, *CategoryData::instance)->SkinsForSale();
+        ASSERT_GT(forSale.size(), 1);
+        std::for_each(forSale.begin() + 1, forSale.end(), &SkinManager::CollectSkin);
+        Do(fmt::format("tap Shop; wait 1; tap {}; wait 1", page.tab));
+        EXPECT_THAT(Texts(), Not(Contains("SOLD OUT"))) << "one is left";
+        Do(fmt::format("tap {}; wait 10", page.buy));
+        EXPECT_TRUE(forSale.front()->IsCollected());
+        EXPECT_THAT(Buttons(), Not(Contains(page.buy)));
+        EXPECT_THAT(Texts(), Contains("SOLD OUT"));
+        const int balance = Coins();
+
+        Open();
+        Do(fmt::format("tap Shop; wait 1; tap {}; wait 1", page.tab));
+        EXPECT_THAT(Buttons(), Not(Contains(page.buy)));
+        EXPECT_THAT(Texts(), Contains("SOLD OUT"));
+        EXPECT_EQ(Coins(), balance);
+    }
 }
 
 TEST_F(ShopJourneyTest, WithoutAShopTheGamePlaysOn) {

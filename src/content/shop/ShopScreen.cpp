@@ -21,6 +21,7 @@
 #include "shop/ShopView.h"
 #include "shop/buttons/RVButton.h"
 #include "shop/buttons/ShopButton.h"
+#include "shop/buttons/SoldOutSign.h"
 #include "shop/cells/ShopCategoryScrolling.h"
 
 namespace Zelmor {
@@ -82,8 +83,16 @@ void AddTabs(ShopView& view, Parent shelf) {
     AddArrows(bar, tabs);
 }
 
+Anchor BuyButtonPlace() {
+    return Anchor::Center(-190).Sized(560, 170);
+}
+
+Anchor VideoSkinButtonPlace() {
+    return Anchor::Center().Sized(800, 170);
+}
+
 Ref<PaymentPicker> AddBuyButton(Parent area) {
-    const auto holder = AddNode(area, "Price", Anchor::Center(-190).Sized(560, 170));
+    const auto holder = AddNode(area, "Price", BuyButtonPlace());
     const ButtonParts buy = AddButton(holder, "Buy", {.anchor = Anchor::Fill(), .color = Theme::kGo});
     buy.button->disabledTint = kUnavailable;
     AddLabel(buy.object, "Caption", {"UNLOCK RANDOM", Anchor::Top(42).Sized(490, 0), Theme::kSmallText});
@@ -109,12 +118,21 @@ Ref<RVButton> AddBonusButton(Parent area) {
 }
 
 Ref<RVOnlyButton> AddVideoSkinButton(Parent area) {
-    const ButtonParts parts = AddVideoButton(area, "VideoSkin", "UNLOCK RANDOM", Anchor::Center().Sized(800, 170));
+    const ButtonParts parts = AddVideoButton(area, "VideoSkin", "UNLOCK RANDOM", VideoSkinButtonPlace());
     parts.button->disabledTint = kUnavailable;
     const auto button = parts.object->AddComponent<RVOnlyButton>();
     button->buttonPicker = parts.button;
     parts.button->onClick.Add(button, &RVOnlyButton::ShowRewardedVideo);
     return button;
+}
+
+void AddSoldOutSign(ShopView& view, const Ref<SceneObject>& button, const Anchor& place) {
+    const Ref<SceneObject> well = AddWell(button->Parent(), "Sold Out", place)->Owner();
+    AddLabel(well, "Label", {"SOLD OUT", Anchor::Fill(24, 24, 0, 0), Theme::kButtonText, kSoftText});
+    const auto sign = well->AddComponent<SoldOutSign>();
+    sign->offer = button;
+    well->SetActive(false);
+    view.soldOutSigns.push_back(sign);
 }
 
 void AddNotice(Parent area, std::string_view emoji) {
@@ -131,9 +149,11 @@ void AddPaymentAreas(ShopView& view, Parent shelf) {
     };
     view.paymentArea = addArea("Coins Area");
     view.paymentPicker = AddBuyButton(view.paymentArea);
+    AddSoldOutSign(view, view.paymentPicker->Owner(), BuyButtonPlace());
     view.rvButton = AddBonusButton(view.paymentArea);
     view.RVArea = addArea("Video Area");
     view.rvOnlyButton = AddVideoSkinButton(view.RVArea);
+    AddSoldOutSign(view, view.rvOnlyButton->Owner(), VideoSkinButtonPlace());
     view.chestRoomArea = addArea("Chest Room Area");
     AddNotice(view.chestRoomArea, "🔑");
     view.comingSoonArea = addArea("Coming Soon Area");

@@ -38,6 +38,10 @@ SkinList SubCategorySkinData::SkinsToUnlock() const {
     return AllWhere(skins, std::not_fn(&Skin::IsCollected));
 }
 
+SkinList SubCategorySkinData::SkinsForSale() const {
+    return AllWhere(SkinsToUnlock(), std::mem_fn(&Skin::enabled));
+}
+
 void SubCategorySkinData::DoOnAllItems(const ItemAction& action) const {
     for (const Ref<Skin>& skin : skins) {
         if (skin) action(skin);
@@ -51,6 +55,10 @@ void SubCategorySkinData::Reset() {
 
 void SubCategorySkinData::LoadSkins() {
     skins = Resources::LoadAll<Skin>(folderPath);
+}
+
+std::vector<Ref<Bundle>> SubCategoryBundleData::BundlesForSale() const {
+    return AllWhere(bundles, std::mem_fn(&Bundle::HasAmountLeft));
 }
 
 void SubCategoryBundleData::DoOnAllItems(const ItemAction& action) const {

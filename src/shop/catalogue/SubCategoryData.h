@@ -33,6 +33,8 @@ public:
     /// Restores the payment from the file store.
     void LoadPayment() const;
     virtual void DoOnAllItems(const ItemAction& action) const = 0;
+    /// Nothing on the page can be bought any more.
+    virtual bool IsSoldOut() const = 0;
 
     /// For authoring: makes it a blank page with a new id.
     virtual void Reset();
@@ -51,8 +53,11 @@ public:
     bool Contains(const Ref<Skin>& skin) const;
     /// Those that are not owned, disabled ones too.
     SkinList SkinsToUnlock() const;
+    /// Those that a purchase may hand out: enabled and not owned.
+    SkinList SkinsForSale() const;
 
     void DoOnAllItems(const ItemAction& action) const override;
+    bool IsSoldOut() const override { return SkinsForSale().empty(); }
     void Reset() override;
     void LoadSkins();
 };
@@ -65,7 +70,11 @@ class SubCategoryBundleData : public SubCategoryData {
 public:
     std::vector<Ref<Bundle>> bundles;
 
+    /// Those with some left.
+    std::vector<Ref<Bundle>> BundlesForSale() const;
+
     void DoOnAllItems(const ItemAction& action) const override;
+    bool IsSoldOut() const override { return BundlesForSale().empty(); }
     void Reset() override;
 };
 
