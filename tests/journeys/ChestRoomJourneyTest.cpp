@@ -196,5 +196,28 @@ TEST_F(ChestRoomJourneyTest, ARoomLeftBeforeItsEndComesBackAtTheNextWinWithWhatI
     }
 }
 
+TEST_F(ChestRoomJourneyTest, AChestLeftWhileItOpensIsOwedAgainWithTheSamePrize) {
+    Launch();
+    Do("until ready");
+    StoredSettings::SetInt("Marrowby_Last_Collected_Key_Level", 1000);
+    EnterTheRoomWithThreeKeys();
+    const int balance = Coins();
+    Do("tap Chest; wait 0.5");
+    const int drawn = RVWrapper::Instance()->rvModules.at(1)->PickedRewards().at(0);
+    Do("focus 0; kill");
+
+    Launch();
+    Do("until ready");
+    EXPECT_EQ(Coins(), balance) << "the prize was not paid";
+    EnterTheRoom();
+    EXPECT_EQ(std::ranges::count(Buttons(), "Chest"), 9);
+    Events("analytics");
+    OpenAChest();
+    const std::vector<Json> packs = Events("analytics", "meta_pack_collected");
+    ASSERT_EQ(packs.size(), 1);
+    EXPECT_EQ(packs[0]["props"]["pack_id"], drawn) << "no second draw";
+    EXPECT_EQ(OpenChests(9).chests, 2);
+}
+
 }  // namespace
 }  // namespace Zelmor

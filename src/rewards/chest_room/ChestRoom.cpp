@@ -51,7 +51,10 @@ void ChestRoom::OnHide() {
 
 void ChestRoom::Play() {
     Picker().ForbidBestPrice = IsTooSoonForBestReward();
-    rewardsId = Pick(1, true);
+    if (visit.prize) Picker().AddToAlreadyPicked(*visit.prize);
+    rewardsId = visit.prize ? std::vector{*visit.prize} : Pick(1, true);
+    visit.prize = rewardsId.front();
+    KeepVisit();
     SetState(RVModuleState::Playing);
     actualChest->OpenChest();
 }
@@ -76,10 +79,9 @@ void ChestRoom::OnRVCompleted() {
 
 void ChestRoom::UseAKey(const Ref<Chest>& chest) {
     if (!canUse || !keyArea->UseAKey()) return;
-    visit.OpenOne();
-    KeepVisit();
     canUse = false;
     actualChest = chest;
+    visit.OpenOne();
     Play();
 }
 
@@ -103,6 +105,8 @@ void ChestRoom::UseItemAnimator() {
 
 void ChestRoom::RewardCollected() {
     canUse = true;
+    visit.prize.reset();
+    KeepVisit();
     if (!chestArea->IsChestAvailable()) {
         Log::Info("No more chests");
         buttonHub->Show(kContinueButtons);

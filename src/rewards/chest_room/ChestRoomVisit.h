@@ -10,6 +10,8 @@ namespace Zelmor {
 struct ChestRoomVisit {
     int keys = 0;
     int chests = 0;
+    /// The pack of the chest being opened, from the tap until it is paid. A chest left unpaid is owed again, with it.
+    std::optional<int> prize;
 
     /// A room paid for with this many keys, and not shown yet: all of its chests are closed.
     static void Owe(int keys);
