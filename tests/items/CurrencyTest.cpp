@@ -116,6 +116,19 @@ TEST_F(CurrencyTest, AHeldCreditIsPaidInPartsAndWhatIsLeftOnce) {
     EXPECT_EQ(BalanceAfterRestart(), 19);
 }
 
+TEST_F(CurrencyTest, ARaisedCreditOwesTheMoreOnceEvenWhenItWasPaid) {
+    const PendingCredit credit = PendingCredit::Held(coins, 10);
+    credit.Raise(5);
+    engine->SetFocus(false);
+    EXPECT_EQ(coins->currentAmount(), 24);
+
+    credit.Raise(40);
+    credit.Raise(-40);
+    EXPECT_EQ(credit.PayPart(30), 30);
+    EXPECT_EQ(coins->currentAmount(), 54);
+    EXPECT_EQ(BalanceAfterRestart(), 64);
+}
+
 TEST(ShortStringTest, ThreeDigitsAndAUnit) {
     const std::pair<double, const char*> cases[] = {
         {0.99, "0"},      {999, "999"},       {999.6, "1.00k"},      {1999, "1.99k"},       {12345, "12.3k"},

@@ -67,6 +67,12 @@ double PendingCredit::PayPart(double part) const {
     return paid;
 }
 
+void PendingCredit::Raise(double more) const {
+    if (!owed || !owed->currency || more <= 0) return;
+    if (!IsPending()) ledger->credits.push_back(*this);  // the ledger let it go when it was paid
+    owed->amount += more;
+}
+
 void PendingCredit::PayNow() const {
     if (!IsPending()) return;
     PayPart(owed->amount);

@@ -26,6 +26,8 @@ public:
     bool IsPending() const { return owed && (owed->pay || owed->amount > 0); }
     /// Pays `part` of the amount still owed, or all of it if that is less; gives what it paid.
     double PayPart(double part) const;
+    /// A held credit owes `more` on top, even when it was paid already, and it is paid in the same ways.
+    void Raise(double more) const;
     void PayNow() const;
 
 private:
