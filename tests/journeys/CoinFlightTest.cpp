@@ -65,6 +65,38 @@ TEST_F(CoinFlightTest, TheCoinsOfAWonLevelArePaidOnceWhenTheGameStopsDuringTheir
     }
 }
 
+TEST_F(CoinFlightTest, TheCoinsOfAWonLevelAreOwedFromTheWinOnWhateverBecomesOfTheClaim) {
+    const struct {
+        const char* name;
+        const char* videos;
+        const char* commands;  // from the claim screen
+        int multiplier;
+    } cases[] = {
+        {"crash before a tap", "watch", "focus 0; kill", 1},
+        {"quit before a tap", "watch", "wait 0.5", 1},
+        {"away and back, then claim", "none", "focus 0; focus 1; tap Claim; wait 6", 1},
+        {"crash during the video", "watch", "tap ClaimX5; wait 1.5; focus 0; kill", 1},
+        {"quit during the video", "watch", "tap ClaimX5; wait 1.5", 1},
+        {"video closed early, then claim", "skip", "tap ClaimX5; wait 2; tap NoThanks; wait 6", 1},
+        {"away and back, then the video", "watch", "focus 0; focus 1; tap ClaimX5; wait 9", 5},
+        {"away and back, then a crash after the video", "watch",
+         "focus 0; focus 1; tap ClaimX5; wait 3.3; focus 0; kill", 5},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartOver();
+        Launch(fmt::format("--level 3 --coins 100 --videos {}", each.videos));
+        const int earned = Do("until ready; race tidy")["levelCoins"];
+        ASSERT_GT(earned, 0);
+        Do("wait 3");
+        End({each.name, each.commands});
+        Launch();
+        const Json state = Do("until ready; state");
+        EXPECT_EQ(state["level"], 4);
+        EXPECT_EQ(state["coins"], 100 + each.multiplier * earned);
+    }
+}
+
 TEST_F(CoinFlightTest, OfflineCoinsArePaidOnceWhenTheGameStopsDuringTheirFlight) {
     const struct {
         const char* claim;

@@ -130,8 +130,9 @@ void AddCoinCounter(Kit::Parent parent) {
     Listen(host, channels.coinCountedUp).Add(&HapticHelper::LightImpact);
     Listen(host, Authored<ProgressionChannels>().timedEventRefreshed)
         .Add(manager, &RewardManager::OnTemporaryEventsRefreshed);
-    Listen(host, Authored<FlowChannels>().onMainSceneWillBeReload)
-        .Add(manager, &RewardManager::OnMainSceneWillBeReloaded);
+    const auto& flow = Authored<FlowChannels>();
+    Listen(host, flow.levelCompletedEvent).Add(manager, &RewardManager::OnLevelCompleted);
+    Listen(host, flow.onMainSceneWillBeReload).Add(manager, &RewardManager::OnMainSceneWillBeReloaded);
 }
 
 Ref<SceneObject> CoinTarget() {

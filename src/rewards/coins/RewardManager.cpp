@@ -42,7 +42,15 @@ int RewardManager::CoinsEarned() {
 }
 
 void RewardManager::ForceCoinsEarned(int forcedValue) {
-    if (CanCount()) instance->coinUiParent->coinsEarned = forcedValue;
+    if (!CanCount()) return;
+    instance->SettleLevelCoins();
+    instance->coinUiParent->coinsEarned = forcedValue;
+}
+
+PendingCredit RewardManager::TakeLevelCoins() {
+    if (!CanCount()) return {};
+    if (instance->levelCoins) return *std::exchange(instance->levelCoins, std::nullopt);
+    return PendingCredit::Held(CoinUiParent::coinCount(), CoinsEarned());
 }
 
 void RewardManager::SpawnUICoins(const Ref<SceneObject>& startT, const Ref<SceneObject>& targetT,
@@ -59,7 +67,7 @@ void RewardManager::SpawnUICoins(const Ref<SceneObject>& startT, const Ref<Scene
     instance->flight = {.target = targetT,
                         .callback = std::move(callback),
                         .addToCurrency = addToCurrency,
-                        .credit = addToCurrency ? instance->TakeClaim(amount) : PendingCredit()};
+                        .credit = addToCurrency ? TakeLevelCoins() : PendingCredit()};
 
     if (amount > 0 && instance->coinUITemplate && startT && targetT && parent && parent->IsActiveInHierarchy()) {
         instance->Launch(*startT, parent, amount, forceStartPos);
@@ -122,16 +130,22 @@ void RewardManager::StartStep() {
 void RewardManager::OnCollectCoin() const {
     if (!coinUiParent) return;
     if (RewardManagerSettings::instance->giveCoinsWhenLevelCompleted) {
-        coinUiParent->coinsEarned += _doubleCoins ? 2 : 1;
+        CountCoins(_doubleCoins ? 2 : 1);
     } else {
         coinUiParent->Add1coin();
     }
 }
 
+void RewardManager::OnLevelCompleted(int /*level*/, bool success, int /*score*/) {
+    if (!success || !coinUiParent || coinUiParent->coinsEarned < 1) return;
+    SettleLevelCoins();  // of a level before, if nothing took them over
+    levelCoins = PendingCredit::Held(CoinUiParent::coinCount(), coinUiParent->coinsEarned);
+}
+
 void RewardManager::OnClickedClaimCoin(int mult) {
     if (!coinUiParent) return;
-    coinUiParent->coinsEarned *= mult;
-    claimed = PendingCredit::Held(CoinUiParent::coinCount(), coinUiParent->coinsEarned);
+    if (!levelCoins) levelCoins = PendingCredit::Held(CoinUiParent::coinCount(), coinUiParent->coinsEarned);
+    CountCoins(coinUiParent->coinsEarned * (mult - 1));
 }
 
 void RewardManager::OnTemporaryEventsRefreshed(TemporaryEventType type, bool /*firstShow*/) {
@@ -140,8 +154,7 @@ void RewardManager::OnTemporaryEventsRefreshed(TemporaryEventType type, bool /*f
 
 void RewardManager::OnMainSceneWillBeReloaded() {
     flight.callback = {};  // whatever it would lead to is over with the level
-    CancelCurrentAnim();
-    if (const auto claim = std::exchange(claimed, std::nullopt)) claim->PayNow();  // its level is over
+    CancelCurrentAnim();   // which pays what is owed: the level is over
     if (coinUITemplate) coinUITemplate->DespawnAll();
     if (coin3DTemplate) coin3DTemplate->DespawnAll();
 }
@@ -153,9 +166,13 @@ void RewardManager::MigrateOldBalance() const {
     StoredSettings::SetInt(kOldBalanceKey, 0);
 }
 
-PendingCredit RewardManager::TakeClaim(int amount) {
-    if (!claimed) return PendingCredit::Held(CoinUiParent::coinCount(), amount);
-    return *std::exchange(claimed, std::nullopt);
+void RewardManager::CountCoins(int more) const {
+    coinUiParent->coinsEarned += more;
+    if (levelCoins) levelCoins->Raise(more);
+}
+
+void RewardManager::SettleLevelCoins() {
+    if (const auto owed = std::exchange(levelCoins, std::nullopt)) owed->PayNow();
 }
 
 void RewardManager::Launch(const SceneObject& start, const Ref<SceneObject>& parent, int amount, bool forceStartPos) {

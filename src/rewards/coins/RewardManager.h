@@ -37,7 +37,11 @@ public:
     static void DOCollectCoin();
     /// The level's coins; 0 without a manager.
     static int CoinsEarned();
+    /// Pays first what is still owed of the level's coins.
     static void ForceCoinsEarned(int forcedValue);
+    /// The level's coins, owed from the win on, for a payer to take over, so that they are paid once: whatever is
+    /// left of them when the scene changes or the game is saved is paid then. Empty without a manager.
+    static PendingCredit TakeLevelCoins();
 
     /// Flies coins, made under `parent`, to `targetT`, and calls back when they have landed. With `addToCurrency` they
     /// are the level's coins, and are paid as they land, and the rest at once if the flight is cut short, the scene
@@ -46,7 +50,8 @@ public:
     static void SpawnUICoins(const Ref<SceneObject>& startT, const Ref<SceneObject>& targetT,
                              const Ref<SceneObject>& parent, Action callback, bool forceStartPos, bool addToCurrency,
                              int fakeAmount);
-    /// Cuts the flight short, which pays what it still owes and calls back, and forgets the level's coins.
+    /// Cuts the flight short, which pays what it still owes and calls back, and pays what is still owed of the level's
+    /// coins before it clears their count.
     static void CancelCurrentAnim();
     /// Both of the above, for a caller that pays `amount` itself.
     static void FlyForShow(const Ref<SceneObject>& startT, const Ref<SceneObject>& targetT, int amount);
@@ -62,7 +67,9 @@ public:
     void StartStep() override;
 
     void OnCollectCoin() const;
-    /// From then on the level's coins are owed, as a flight would owe them.
+    /// A won level's coins are owed from then on.
+    void OnLevelCompleted(int level, bool success, int score);
+    /// Multiplies the level's coins, and what is owed of them; they are owed from then on if they were not yet.
     void OnClickedClaimCoin(int mult);
     void OnTemporaryEventsRefreshed(TemporaryEventType type, bool firstShow);
     void OnMainSceneWillBeReloaded();
@@ -82,7 +89,8 @@ private:
     static bool CanCount() { return instance && instance->coinUiParent; }
 
     void MigrateOldBalance() const;
-    PendingCredit TakeClaim(int amount);
+    void CountCoins(int more) const;
+    void SettleLevelCoins();
     void Launch(const SceneObject& start, const Ref<SceneObject>& parent, int amount, bool forceStartPos);
     void AnimCoin(const Ref<CoinUI>& coin, const SceneObject& start, const Ref<SceneObject>& parent,
                   bool forceStartPos);
@@ -95,8 +103,8 @@ private:
     void EndFlight();
 
     Flight flight;
-    /// The level's coins from their claim on, until a flight takes them over: it may find them paid already.
-    std::optional<PendingCredit> claimed;
+    /// The level's coins from the win on, until a payer takes them over: it may find them paid already.
+    std::optional<PendingCredit> levelCoins;
     bool _doubleCoins = false;
 };
 

@@ -12,7 +12,6 @@
 #include "framework/feedback/HapticHelper.h"
 #include "framework/services/OfferAnalytics.h"
 #include "framework/services/TXQuennet.h"
-#include "items/currencies/CurrencyManager.h"
 #include "items/currencies/PendingCredit.h"
 #include "items/skins/Skin.h"
 #include "items/skins/SkinManager.h"
@@ -86,9 +85,7 @@ void SkinProgressionView::WriteProgress(float value) const {
 void SkinProgressionView::Complete(const Ref<Skin>& skin) {
     ButtonsDock->SetActive(false);
     ParentGroup->interactable = false;
-    const auto manager = CurrencyManager::Instance();
-    const PendingCredit coins =
-        manager ? PendingCredit::Held(manager->MainCurrency(), RewardManager::CoinsEarned()) : PendingCredit();
+    const PendingCredit coins = RewardManager::TakeLevelCoins();
     const auto offer = [event = OnSkinProgressionReadyEvent, skin, coins] {
         coins.PayNow();
         RewardManager::ForceCoinsEarned(0);

@@ -73,6 +73,40 @@ TEST_F(RewardManagerTest, AFlightThatIsCutShortPaysTheRestOnce) {
     }
 }
 
+TEST_F(RewardManagerTest, AWinsCoinsArePaidOnceWhateverWritesTheLevelsCountAfterIt) {
+    const struct {
+        const char* name;
+        Action write;
+        int paidAtOnce;
+        int countAfter;
+    } writers[] = {
+        {"offline coins", [] { RewardManager::ForceCoinsEarned(7); }, 30, 7},
+        {"a flight for show", RewardManager::CancelCurrentAnim, 30, 0},
+        {"the next race", [] { RewardManager::instance->coinUiParent->OnGameHasStarted(true); }, 0, 0},
+        {"reload", [] { RewardManager::instance->OnMainSceneWillBeReloaded(); }, 30, 0},
+    };
+    for (const auto& each : writers) {
+        SCOPED_TRACE(each.name);
+        CoinUiParent::coinCount()->SetValue(0);
+        RewardManager::ForceCoinsEarned(30);
+        RewardManager::instance->OnLevelCompleted(4, true, 0);
+
+        each.write();
+        EXPECT_EQ(Balance(), each.paidAtOnce);
+        ASSERT_EQ(RewardManager::CoinsEarned(), each.countAfter);
+        Claim(each.countAfter);
+        Do("wait 2.5");
+        EXPECT_EQ(Balance(), 30 + each.countAfter);
+    }
+}
+
+TEST_F(RewardManagerTest, ALostLevelsCountIsNeverPaid) {
+    RewardManager::ForceCoinsEarned(30);
+    RewardManager::instance->OnLevelCompleted(4, false, 0);
+    RewardManager::instance->OnMainSceneWillBeReloaded();
+    EXPECT_EQ(Balance(), 0);
+}
+
 TEST_F(RewardManagerTest, AGoldEventDoublesOnlyCoinsThatWaitForTheLevelsEnd) {
     RewardManager::instance->OnTemporaryEventsRefreshed(TemporaryEventType::GOLD_BONUS, true);
     RewardManager::DOCollectCoin();
