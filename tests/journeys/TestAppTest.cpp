@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -8,6 +9,7 @@
 #include "race/camera/MainCameraParent.h"
 #include "support/JourneyTest.h"
 #include "tools/testapp/ButtonEventHandler.h"
+#include "tools/testapp/ButtonSOCreativeTestApp.h"
 #include "tools/testapp/CreativeTest.h"
 #include "tools/testapp/CreativeTestCamera.h"
 #include "ui/IMenuManager.h"
@@ -49,6 +51,17 @@ protected:
             return;
         }
         FAIL() << "no slider " << name;
+    }
+
+    /// Taps the control that shows this text, and not the one of that name.
+    void TapLabel(const std::string& text) {
+        const Json state = State();
+        for (const Json& button : state["buttons"]) {
+            if (button["text"] != text || button["name"] == text) continue;
+            Do(fmt::format("tap {} {}; wait 0.1", button["x"].get<float>(), button["y"].get<float>()));
+            return;
+        }
+        FAIL() << "no control shows " << text;
     }
 
     static Ref<SceneObject> Rig() { return World::FindFirst<MainCameraParent>()->Owner(); }
@@ -150,6 +163,21 @@ TEST_F(TestAppTest, AFlagSwitchedInTheListActsOnTheNextLevel) {
     Do("tap Flags; wait 0.1");
     Do("tap X2_OPPONENTS; wait 0.1; tap Next Level; wait 0.3; tap Play Level; advance");
     EXPECT_EQ(State()["racers"].size(), 3U) << "the player and two opponents";
+}
+
+TEST_F(TestAppTest, TappingAFlagsNameSwitchesTheFlagAndPaintsTheName) {
+    OpenTestApp();
+    Do("tap Flags; wait 0.1");
+    const auto rows = World::FindAll<ButtonSOCreativeTestApp>();
+    const auto row = std::ranges::find(rows, "X2_OPPONENTS", [](const auto& it) { return it->globalBool->name; });
+    ASSERT_NE(row, rows.end());
+    const Ref<Text> name = (*row)->text;
+    TapLabel("X2_OPPONENTS");
+    EXPECT_TRUE((*row)->globalBool->value);
+    EXPECT_EQ(name->color, ButtonSOCreativeTestApp::kOnColor);
+    TapLabel("X2_OPPONENTS");
+    EXPECT_FALSE((*row)->globalBool->value);
+    EXPECT_EQ(name->color, ButtonSOCreativeTestApp::kOffColor);
 }
 
 TEST_F(TestAppTest, TheThumbMarkerSitsUnderTheFingerOnlyWhileItIsDown) {

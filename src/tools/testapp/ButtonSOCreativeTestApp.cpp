@@ -18,7 +18,9 @@ void ButtonSOCreativeTestApp::Init(const Ref<GlobalBool>& flag) {
     for (const Ref<Button>& button : Owner().GetComponentsInChildren<Button>()) {
         button->onClick.Add(this, &ButtonSOCreativeTestApp::OnClicked);
     }
-    if (text) text->Owner().AddComponent<Button>()->onClick.Add(this, &ButtonSOCreativeTestApp::OnClicked);
+    if (!text) return;
+    text->raycastTarget = true;  // a label takes no touch of its own
+    text->Owner().AddComponent<Button>()->onClick.Add(this, &ButtonSOCreativeTestApp::OnClicked);
 }
 
 void ButtonSOCreativeTestApp::FrameStep() {
