@@ -1,3 +1,5 @@
+#include "framework/storage/BinaryPrefs.h"
+#include "rewards/modules/RVWrapper.h"
 #include "support/JourneyTest.h"
 
 namespace Zelmor {
@@ -33,6 +35,17 @@ TEST_F(WheelJourneyTest, AVideoTriplesTheSpinAndTheWheelIsAwayForItsHoursOverARe
     Launch("--now 2026-03-10T22:01:00");  // four hours after the driver's usual launch
     Do("until ready");
     EXPECT_TRUE(Offers("Wheel"));
+}
+
+TEST_F(WheelJourneyTest, TheDaysFirstSessionCountsTheWheelsShowsOverItsLevels) {
+    Launch("--level 2 --portions planks_9");
+    const auto visit = "tap Wheel; wait 0.5; tap Spin; wait 6.5; tap NoThanks; wait 1";
+    Do(fmt::format("until ready; {}; race tidy; clock +{}; advance; wait 1; {}", visit, kSecondsBetweenSpins, visit));
+    EXPECT_EQ(State()["level"], 3);
+    const std::vector<Json> opens = Events("analytics", "meta_rvm_open");
+    ASSERT_EQ(opens.size(), 2U);
+    EXPECT_EQ(opens.back()["props"]["module_open_count"], 2);
+    EXPECT_EQ(BinaryPrefs::GetInt(RVWrapper::Instance()->rvModules.front()->CounterKey("ShowCount")), 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "rewards/modules/RVModule.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/PerRun.h"
 #include "framework/services/OfferAnalytics.h"
 #include "framework/storage/BinaryPrefs.h"
 #include "framework/time/TimeManager.h"
@@ -48,10 +50,15 @@ std::string RVModule::CounterKey(std::string_view counter) const {
 void RVModule::OnCreated() {
     if (!data) Log::Error("Data is null. Make sure all the field of {} are filled", Owner().name);
     rewardPicker = RewardPicker(data);
+    ResetCounters();
 }
 
-void RVModule::StartStep() {
-    if (TimeManager::DailySessionCount() <= 1) BinaryPrefs::SetInt(CounterKey(ShowCountKey), 0);
+void RVModule::ResetCounters() const {
+    // The day's count starts with the first module of its class in the day's first session, and goes on over levels.
+    static PerRun<std::set<std::string, std::less<>>> classesCounting;
+    if (TimeManager::DailySessionCount() <= 1 && classesCounting->insert(className).second) {
+        BinaryPrefs::SetInt(CounterKey(ShowCountKey), 0);
+    }
     BinaryPrefs::SetInt(CounterKey(PickCountKey), 0);
 }
 

@@ -50,8 +50,8 @@ public:
     const std::vector<int>& PickedRewards() const { return rewardsId; }
     RewardedVideoType RVType() const override { return rvType; }
 
+    /// Its counters start here, before any show: a module that is hidden at once has its start step only when shown.
     void OnCreated() override;
-    void StartStep() override;
     /// Pays at once whatever is still on its way.
     void OnDisable() override;
 
@@ -88,6 +88,7 @@ private:
         std::vector<int> exclusions;
     };
 
+    void ResetCounters() const;
     Overrides UpdateOverrides() const;
     void CollectPackContent(PackContent content, int packId);
     void GiveSkin(Skin& skin);

@@ -90,6 +90,24 @@ TEST_F(RewardModulesTest, AForcedPrizeThatIsOnNoSliceIsPaidAndOnlyAtItsPick) {
     EXPECT_EQ(BinaryPrefs::GetInt("1094249130PickCount"), 2);
 }
 
+TEST_F(RewardModulesTest, TheShowsOfAModuleAreCountedOverTheDayAndAfreshOnTheNext) {
+    const auto visits = [this] {
+        Events("analytics");
+        Do("tap Wheel; wait 0.3; tap Spin; wait 6.5; tap NoThanks; wait 0.3");
+        EXPECT_EQ(Events("analytics", "meta_rvm_open").size(), 1U);
+        return BinaryPrefs::GetInt(Get(kWheel).CounterKey("ShowCount"));
+    };
+    Open();
+    EXPECT_EQ(visits(), 1);
+    EXPECT_EQ(visits(), 2);
+    Quit();
+    Open();
+    EXPECT_EQ(visits(), 3) << "a second session of the same day";
+    Quit();
+    Open("--now 2026-03-11T09:00:00");
+    EXPECT_EQ(visits(), 1);
+}
+
 TEST_F(RewardModulesTest, TheAnalyticsTellTheWholeVisitAndOnlyAWatchedVideo) {
     const auto visit = [this](const std::string& options) {
         Open(options);
