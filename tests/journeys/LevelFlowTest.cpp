@@ -11,7 +11,10 @@
 #include "framework/flow/FadeManager.h"
 #include "framework/flow/IGameManager.h"
 #include "framework/services/TXQuennet.h"
+#include "items/skins/Skin.h"
+#include "items/skins/SkinManager.h"
 #include "race/RaceTest.h"
+#include "support/ExpectedLog.h"
 
 namespace Zelmor {
 namespace {
@@ -129,6 +132,13 @@ TEST_F(LevelFlowTest, TheDevelopersGameOverLosesTheLevel) {
     World::FindFirst<IGameManager>()->ForceGameSOver();
     EXPECT_THAT(turns, testing::Contains("lost 12"));
     EXPECT_EQ(Do("until lost 1; state")["level"], kLevel);
+}
+
+TEST_F(LevelFlowTest, ASkinSentOnTheSkinChannelIsLoggedByName) {
+    Enter(kShortTrack);
+    const Ref<Skin> skin = SkinManager::Instance()->GetSkins().back();
+    const ExpectedLog logged("IGameManager ---> OnSkinUpdated : " + skin->name);
+    Authored<FlowChannels>().skinUpdated->Raise(skin);
 }
 
 TEST_F(LevelFlowTest, TheCrossPromotionShowsFromTheFourthToTheNinthLevelSinceLaunchUntilTheStart) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/StoredSettings.h"
 #include "framework/feedback/HapticHelper.h"
@@ -64,6 +65,11 @@ void IGameManager::StartStep() {
     FadeManager::DOFadeOut();
     SetColors();
     GameManagerStarted();
+}
+
+void IGameManager::OnSkinUpdated(Ref<Skin> skin) {
+    const Ref<Asset> asset = skin.As<Asset>();
+    Log::Info("IGameManager ---> OnSkinUpdated : {}", asset ? asset->name : "");
 }
 
 void IGameManager::OnDestroy() {

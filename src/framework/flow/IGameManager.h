@@ -70,7 +70,7 @@ public:
     virtual void AddFeverAmount() { addFeverAmount->Raise(); }
     virtual void OnFeverTriggered() {}
     virtual void OnFeverDone() { onFeverDone->Raise(); }
-    virtual void OnSkinUpdated(Ref<Skin> /*skin*/) {}
+    virtual void OnSkinUpdated(Ref<Skin> skin);
     virtual void UpdatePlayerSkin(Ref<Skin> /*skin*/, bool /*atStart*/) {}
 
     /// Both are ignored unless the level is under way; a level is lost only once.
