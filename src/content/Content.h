@@ -15,6 +15,7 @@ struct ContentOptions {
     std::optional<int> startCoins;
     std::vector<std::string> portions;  // if there are any, every level is made of these
     std::string progressWidget;         // a PROGRESSION_BAR_TYPE by name; empty for the tuned one
+    bool startsByTouch = false;         // the start-button switch is off: a touch starts the race
     std::string testScene;              // empty for the game itself
 };
 

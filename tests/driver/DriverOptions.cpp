@@ -55,6 +55,8 @@ void AddContentOptions(CLI::App& parser, ContentOptions& content) {
     constexpr const char* kWidgets = "BAR|BAR_RACE|BAR_ICON|GRIDS|NOTHING";
     AddPatternOption(parser, "--progress-widget", kWidgets, "Author the level's progress widget differently", kWidgets,
                      [&content](const std::smatch& widget) { content.progressWidget = widget[0]; });
+    parser.add_flag("--start-by-touch", content.startsByTouch,
+                    "Author the start-button switch off: a touch starts the race");
     parser.add_option("--portions", content.portions, "Make every level of these portions")->delimiter(',');
     parser.add_option("--level", content.startLevel, "Start from a save with this level")
         ->check(CLI::Range(1, kMost).description(""));

@@ -1,5 +1,6 @@
 #include "content/framework/SharedValues.h"
 
+#include "content/Content.h"
 #include "content/Create.h"
 
 namespace Zelmor {
@@ -7,7 +8,7 @@ namespace Zelmor {
 SharedValues::SharedValues() {
     Create(gameHasStarted, "Values/gameHasStarted");
     Create(isLevelBonus, "IS_LEVEL_BONUS");
-    Create(useButtonStart, "Values/useButtonStart", true);
+    Create(useButtonStart, "Values/useButtonStart", !Content::Options().startsByTouch);
     Create(progression, "Values/progression");
     Create(playerProgress, "Values/playerProgress");
     Create(opponentsProgress, "Values/opponentsProgress");

@@ -1,11 +1,15 @@
 #include "ui/panels/UIPanelInGame.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "ui/buttons/UIButtonStart.h"
 #include "ui/panels/PanelElements.h"
 #include "ui/panels/UIBandeauSuccessGameOver.h"
 #include "ui/progress/FillImage.h"
@@ -27,6 +31,13 @@ const MenuManagerSettings& Menu() {
 
 bool HasBar() {
     return !Menu().IS_NOTHING();
+}
+
+/// A touch that began on another control is that control's: the shop's button opens the shop, and starts nothing.
+bool IsStartingTouch(const Finger& finger) {
+    const Ref<SceneObject> touched = Canvases::HitTest(finger.startPosition);
+    const Ref<UIButtonStart> start = UIButtonStart::instance;
+    return !touched || (start && touched->IsUnder(start->Owner()));
 }
 
 }  // namespace
@@ -171,7 +182,7 @@ void UIPanelInGame::DismissBonusBanner() const {
 }
 
 Routine UIPanelInGame::WaitForTouch() const {
-    while (!Input::IsTouched()) co_await NextFrame();
+    while (std::ranges::none_of(Input::Fingers(), IsStartingTouch)) co_await NextFrame();
     onClickedStartButton->Raise();
     if (tutoContainer) tutoContainer->Hide();
 }
