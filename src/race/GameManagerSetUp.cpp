@@ -133,7 +133,7 @@ void GameManager::UpdateCameraParent() {
     if (cameraParent) mount.SetParent(_player->Owner());
     if (sceneLight) sceneLight->Owner().SetParent(mount);
     if (!cameraParent || numberOfOpponents < 2) return;
-    cameraParent->StepAside(std::abs(opponentLevelShiftPosition.x / 2) * static_cast<float>(numberOfOpponents - 1));
+    cameraParent->FitLanes(std::abs(opponentLevelShiftPosition.x) * static_cast<float>(numberOfOpponents));
 }
 
 void GameManager::SpawnOpponents() {

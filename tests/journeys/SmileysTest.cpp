@@ -37,7 +37,8 @@ TEST_F(SmileysTest, TheStartPopsAnEmojiAboveThePlayerThatFacesTheCameraAndGoesAf
     Do("tap 0.5 0.3; until racing; wait 0.4");
     EXPECT_TRUE(Shows(Smiley()->Config->GameStartedSmileys));
     EXPECT_NEAR(Scale(), 1, 0.01F);
-    EXPECT_THAT(Smiley()->AnimatedTr->Forward(), IsNear(Camera::Main()->Owner().Forward(), 0.2F));
+    const Vector3 fromCamera = Smiley()->AnimatedTr->Position() - Camera::Main()->Owner().Position();
+    EXPECT_THAT(Smiley()->AnimatedTr->Forward(), IsNear(glm::normalize(fromCamera), 0.05F));
     Do("wait 2.5");
     EXPECT_EQ(Scale(), 0);
 }

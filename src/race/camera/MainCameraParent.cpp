@@ -35,11 +35,12 @@ void MainCameraParent::SetPositionsAtStart() const {
     pose->value.SetLocalPositions(mainCamera->Owner());
 }
 
-void MainCameraParent::StepAside(float distance) const {
+void MainCameraParent::FitLanes(float span) const {
     if (isInStartView) return;
     SetPositionsAtStart();
+    if (lanesInView <= 0 || span <= lanesInView) return;
     SceneObject& camera = mainCamera->Owner();
-    camera.SetPosition(camera.Position() + Owner().Right() * distance);
+    camera.SetLocalPosition(camera.LocalPosition() * (span / lanesInView));
 }
 
 void MainCameraParent::StandUpright() {

@@ -12,6 +12,7 @@ public:
     Ref<GlobalTransformPosRotScale> defaultPositions;      // of the camera
     Ref<GlobalTransformPosRotScale> centeredCamPositions;  // of the camera
     Ref<GlobalTransformPosRotScale> positionAtStart;       // of the rig, from the player's body
+    float lanesInView = 0;  // how far apart, centre to centre, the outer lanes may be for that pose to show them whole
 
     void OnGameManagerStarted() override;
     void OnClickedNextButton() override;
@@ -19,8 +20,9 @@ public:
 
     /// Gives the camera the pose of the variant that is on.
     void SetPositionsAtStart() const;
-    /// Puts the camera so far to the right of that pose, for a wide track. The start view is left as it is.
-    void StepAside(float distance) const;
+    /// Moves the camera back along its line to the rig, so that lanes this far apart stay in view. The start view is
+    /// left as it is.
+    void FitLanes(float span) const;
     /// Keeps only the rig's yaw.
     void StandUpright();
 
