@@ -167,6 +167,7 @@ void GameManager::UpdatePlayerSkin(Ref<Skin> skin, bool atStart) {
     }
     leaderCrown.SetLeader(_player);
     for (const Ref<Opponent>& opponent : _opponents) opponent->SetPlayer(_player);
+    RecolourOpponents();
     UpdateCameraParent();
 }
 

@@ -74,6 +74,10 @@ public:
 
     /// Hangs the camera rig on the player, and the sun on the rig.
     void UpdateCameraParent();
+    /// What opponent `index` of `count` wears at a level, never a colour that looks like the player's.
+    Color OpponentColor(int level, int count, int index, Color player) const;
+    /// Whether racers of these colours could be taken for each other at a glance.
+    static bool LookAlike(Color first, Color second);
 
 private:
     void ChooseOpponentCount();
@@ -86,7 +90,9 @@ private:
     void InitPlayer();
     void SpawnOpponents();
     void SpawnOpponent(int index);
-    Color OpponentColor(int index) const;
+    Color PlayerColor() const;
+    /// After a change of skin, so that no opponent looks like the new one.
+    void RecolourOpponents() const;
     void StaggerOpponents();
     void ShowSelectionCircle();
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kLowestStreak = -5;
 constexpr float kFinishLineOffset = 4;  // into the last portion
+constexpr float kLeastDifference = 30;  // between the colours of opponents and the player
 
 /// The last level with one opponent, with two, and so on; all later levels have one more.
 constexpr std::array kLastLevelByOpponents{15, 30, 60, 120};
@@ -151,7 +152,7 @@ void GameManager::SpawnOpponent(int index) {
     const MaterialPtr suit = opponent->playerRenderer->material->Copy();
     suit->metallic = 0;
     suit->smoothness = 0;
-    suit->color = OpponentColor(index);
+    suit->color = OpponentColor(currentLevel, numberOfOpponents, index, PlayerColor());
 
     const int lane = index + 1;
     const Ref<Level> track = InstantiateLevel();
@@ -170,13 +171,38 @@ void GameManager::SpawnOpponent(int index) {
     _players.emplace_back(opponent);
 }
 
-Color GameManager::OpponentColor(int index) const {
-    if (opponentsOnSameSpline && numberOfOpponents > 1) {
-        const std::vector<Color>& colors = GlobalVariables::instance->opponentColorList;
-        return colors[(std::size_t(index) + currentLevel - 1) % colors.size()];
+Color GameManager::OpponentColor(int level, int count, int index, Color player) const {
+    if (!opponentsOnSameSpline || count < 2) {
+        const int paletteLevel = std::min(level, std::numeric_limits<int>::max() - index) + index;
+        const Color own = GlobalVariables::colorManager()->GetColor(paletteLevel, "opponent");
+        if (!LookAlike(own, player)) return own;
     }
-    const int paletteLevel = std::min(currentLevel, std::numeric_limits<int>::max() - index) + index;
-    return GlobalVariables::colorManager()->GetColor(paletteLevel, "opponent");
+    // The authored colours are worn in turn, from a place that moves on with the level, passing over the player's.
+    const std::vector<Color>& colors = GlobalVariables::instance->opponentColorList;
+    const auto isUnlike = [&](Color color) { return !LookAlike(color, player); };
+    const auto unlike = std::ranges::count_if(colors, isUnlike);
+    std::size_t place = static_cast<std::size_t>(std::max(level, 1) - 1) % colors.size();
+    if (unlike == 0) return colors[(place + static_cast<std::size_t>(index)) % colors.size()];
+    for (auto skips = index % unlike;; place = (place + 1) % colors.size()) {
+        if (isUnlike(colors[place]) && skips-- == 0) return colors[place];
+    }
+}
+
+bool GameManager::LookAlike(Color first, Color second) {
+    return PerceivedDifference(first, second) < kLeastDifference;
+}
+
+Color GameManager::PlayerColor() const {
+    return _player->playerRenderer->material->color;
+}
+
+void GameManager::RecolourOpponents() const {
+    for (int index = 0; index < Count(_opponents); ++index) {
+        const Opponent& opponent = *_opponents[index];
+        const Color color = OpponentColor(currentLevel, numberOfOpponents, index, PlayerColor());
+        opponent.playerRenderer->material->color = color;
+        if (const MaterialPtr& planks = opponent.level->RacerMaterial()) planks->color = color;
+    }
 }
 
 void GameManager::StaggerOpponents() {

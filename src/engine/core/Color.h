@@ -28,6 +28,10 @@ struct Color {
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
 };
 
+/// How far apart two colours look, alpha aside: 0 for the same, about 2 for a difference that an eye just sees, 100
+/// from black to white.
+float PerceivedDifference(Color first, Color second);
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};

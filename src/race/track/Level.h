@@ -21,6 +21,8 @@ public:
 
     /// This copy's lane, to be set before it is built.
     void AddLocalOffset(Vector3 laneOffset) { offset = laneOffset; }
+    /// What an opponent's planks wear; empty on the player's copy.
+    const MaterialPtr& RacerMaterial() const { return racerMaterial; }
     /// Builds the copy. Only the player's gets the ground, the scenery and a key.
     void InitLevel(float groundScale, MaterialPtr newMaterial, bool isPlayer,
                    const std::vector<Ref<BackgroundManager>>& backgroundManager = {},
