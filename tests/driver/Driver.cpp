@@ -66,6 +66,7 @@ void Driver::Frame() {
         timings.simulation.Measure([this] { run->Frame(); });
         if (options.drawsEveryFrame) Draw();
     });
+    finish.Note();
 }
 
 void Driver::Wait(double seconds) {

@@ -9,6 +9,7 @@
 #include "driver/DriverOptions.h"
 #include "driver/Json.h"
 #include "driver/Timings.h"
+#include "driver/race/FinishWatch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -58,6 +59,7 @@ public:
     RandomStream& Dice() { return dice; }
     std::deque<JournalEntry> TakeEvents() { return std::exchange(events, {}); }
     Timings TakeTimings() { return std::exchange(timings, {}); }
+    const FinishWatch& Finish() const { return finish; }
 
 private:
     struct Display;
@@ -71,6 +73,7 @@ private:
     RandomStream dice;
     std::deque<JournalEntry> events;
     Timings timings;
+    FinishWatch finish;
     std::optional<Vector2> heldAt;
     int failedCommands = 0;
     int loggedErrors = 0;

@@ -61,6 +61,7 @@ Json DescribeState(const Driver& driver) {
                {"phase", CurrentPhase()}};
     DescribeProgress(state);
     DescribeRacers(state);
+    driver.Finish().Describe(state);
     DescribeBelongings(state);
     DescribeScreen(state);
     DescribeEngine(state);
