@@ -22,8 +22,11 @@ protected:
 
 class EveryLevelTest : public LevelsTest, public testing::WithParamInterface<int> {};
 
-TEST_P(EveryLevelTest, ATidyPlayerWinsAndAnIdleOneLosesAllButATutorial) {
+TEST_P(EveryLevelTest, ATidyPlayerWinsOnTheTopStairAndAnIdleOneLosesAllButATutorial) {
     EXPECT_EQ(Play(GetParam(), "tidy"), "won");
+    // It wastes nothing but a plank or two at each gap, so it brings what the stairs were counted from.
+    const Json end = State();
+    EXPECT_EQ(end["stair"], end["stairs"].get<int>() - 1) << end["planksAtFinish"] << " planks";
     // A tutorial waits at its first wall for the player to hold.
     if (Played().isTutoLevel) return;
     EXPECT_EQ(Play(GetParam(), "idle"), "lost");

@@ -55,10 +55,10 @@ constexpr const char* kToVideoPage = "drag 0.8 0.4 0.2 0.4 0.3; wait 1";
 constexpr const char* kBuyForVideo = "tap VideoSkin; wait 10";
 
 TEST_F(ShopJourneyTest, WhatIsBoughtForCoinsAndForAVideoIsWornAndKeptAcrossARestart) {
-    Open("--coins 187");
+    Open("--coins 177");
     EXPECT_THAT(Analytics(), Contains("meta_rvm_close")) << "the shop's first hiding, at its start";
     Do("race tidy; advance");
-    ASSERT_EQ(Coins(), 201) << "the first level pays 14 coins";
+    ASSERT_EQ(Coins(), 201) << "the first level pays 24 coins";
     Analytics();
 
     Do(kBuyForCoins);

@@ -24,8 +24,8 @@ namespace Zelmor {
 namespace {
 
 constexpr float kLineAt = 4;
-constexpr float kStairsFrom = 7;
-constexpr float kStairSize = 3;  // the template is a unit cube, scaled to this
+constexpr float kStairsFrom = 8;
+constexpr float kChestPerStair = 0.4F;  // the stair template is a unit cube
 constexpr float kLimitBeyondTopStair = 10;
 constexpr Course kCourse{.length = kStairsFrom};
 const Vector3 kAcrossAllLanes{40, 200, 0.2F};
@@ -86,7 +86,8 @@ Ref<Text> AddStairLabel(SceneObject& stair, Vector3 position, float pitch) {
     board->SetLocalPosition(position);
     board->SetLocalEulerAngles({pitch, 0, 0});
     board->SetLocalScale(1 / kCanvasUnits);
-    return Kit::AddLabel(board, "Coins", {.anchor = Anchor::Center().Sized(260, 130), .size = 105});
+    // Wider than the board: a stair is wider than it is high, and a number of three digits still reads from afar.
+    return Kit::AddLabel(board, "Coins", {.anchor = Anchor::Center().Sized(400, 190), .size = 150});
 }
 
 Ref<EndScoreCube> CreateStair() {
@@ -97,7 +98,7 @@ Ref<EndScoreCube> CreateStair() {
     const auto stair = object->CreateChild("Tread", kUp * 0.5F)->AddComponent<EndScoreCube>();
     stair->triggerCollider = AddZone(stair->Owner(), {1, 0.03F, 0.9F});
     stair->renderers = {object->AddComponent<MeshRenderer>(Authored<FinishArt>().stair, nullptr)};
-    stair->scoreTexts = {AddStairLabel(*object, {0, 0.08F, -0.5F}, 0), AddStairLabel(*object, {0, 0.51F, -0.2F}, 90)};
+    stair->scoreTexts = {AddStairLabel(*object, {0, 0.08F, -0.5F}, 0), AddStairLabel(*object, {0, 0.51F, -0.16F}, 90)};
     return stair;
 }
 
@@ -105,7 +106,7 @@ Ref<SceneObject> CreateChestStair() {
     const auto stair = CreateStair();
     const auto stand = stair->Owner().Parent()->CreateChild("Chest Stand", {0, 0.5F, 0.28F});
     stand->SetLayer(Layers::Default);
-    stand->SetLocalScale(1 / kStairSize);
+    stand->SetLocalScale(kChestPerStair);
     stair->chestAnimation = AddChest(*stand);
     return stand->Parent();
 }
@@ -133,7 +134,7 @@ Ref<SceneObject> AddConfetti(SceneObject& parent) {
 Ref<SceneObject> AddLimit(SceneObject& parent) {
     const auto limit = parent.CreateChild("Level Limit", kForward * 100.0F);
     limit->SetLayer(Layers::Wall);
-    const float flushWithTopStair = kStairSize / 2 - kLimitBeyondTopStair + 0.5F;
+    const float flushWithTopStair = 0.5F - kLimitBeyondTopStair;
     limit->AddComponent<BoxCollider>(Vector3(kAcrossAllLanes.x, kAcrossAllLanes.y, 1), kForward * flushWithTopStair);
     return limit;
 }
@@ -143,7 +144,7 @@ void AddLevelEnd(Portion& portion) {
     const auto end = object->AddComponent<LevelEnd>();
     end->scoreCubeTemplate = CreateStair()->Owner().Parent();
     end->scoreCubeChestTemplate = CreateChestStair();
-    end->scoreCubesParent = object->CreateChild("Stairs", kForward * (kStairsFrom + kStairSize / 2 - kLineAt));
+    end->scoreCubesParent = object->CreateChild("Stairs", kForward * (kStairsFrom - kLineAt));
     end->startBezierNode = portion.bezierPath->Owner().Children().front();
     end->endBezierNode = portion.bezierPath->Owner().Children().back();
     end->levelLimit = AddLimit(*object);

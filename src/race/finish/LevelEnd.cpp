@@ -15,6 +15,9 @@ constexpr float kPathPerStair = 10;
 constexpr float kLimitDistance = 10;
 constexpr float kWideStairSize = 3;  // on a track of three lanes or more
 constexpr float kProgressForLabels = 0.8F;
+// A climb carries the racer about a quarter of a unit onward for each plank, so a stair this big takes the 2.5 planks
+// for each unit of ground scale that the count gives it.
+constexpr float kStairSizePerScale = 0.625F;
 
 int StairsFor(int planks, float planksPerStair) {
     return ToInt(static_cast<float>(planks) / planksPerStair);
@@ -66,11 +69,11 @@ void LevelEnd::LengthenOpponentsPath(int stairCount, float scale) const {
 
 void LevelEnd::BuildStairs(const std::vector<int>& multipliers, float scale) {
     if (multipliers.empty()) return;
-    const bool isWide = GameManager::instance->numberOfOpponents > 1;
-    const float size = isWide ? kWideStairSize : scale;
+    const float size = GameManager::instance->numberOfOpponents > 1 ? kWideStairSize : kStairSizePerScale * scale;
     for (int index = 0; index < Count(multipliers); ++index) {
         const bool hasChest = ABTestHandler::instance->NEW_END() && index + 1 == Count(multipliers);
-        const Vector3 position = Vector3(0, static_cast<float>(index) - 0.5F, index) * size;
+        const float steps = static_cast<float>(index);
+        const Vector3 position = Vector3(0, steps - 0.5F, steps + 0.5F) * size;
         const auto object = Instantiate(hasChest ? scoreCubeChestTemplate : scoreCubeTemplate,
                                         {scoreCubesParent, scoreCubesParent->TransformPoint(position)});
         object->SetLocalScale({scale, size, size});
@@ -79,10 +82,10 @@ void LevelEnd::BuildStairs(const std::vector<int>& multipliers, float scale) {
         const auto stair = stairs.emplace_back(object->GetComponentInChildren<EndScoreCube>());
         stair->scoreMultiplier = multipliers[index];
         const MaterialPtr look = cubesMaterials.empty() ? nullptr : cubesMaterials[index % cubesMaterials.size()];
-        stair->Init(look, index, isWide ? size / scale : 0);
+        stair->Init(look, index, size / scale);
     }
     const Vector3 onward = Normalized(endBezierNode->Position() - startBezierNode->Position());
-    levelLimit->SetPosition(instantiated.back()->Position() + onward * kLimitDistance);
+    levelLimit->SetPosition(instantiated.back()->Position() + onward * (size / 2 + kLimitDistance));
     endBezierNode->SetPosition(endBezierNode->Position() + onward * kPathPerStair * static_cast<float>(stairs.size()));
 }
 

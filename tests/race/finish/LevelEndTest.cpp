@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/Authored.h"
 #include "content/Listen.h"
 #include "content/track/Finish.h"
@@ -5,6 +7,7 @@
 #include "race/RaceTest.h"
 #include "race/finish/EndScoreCube.h"
 #include "race/finish/LevelEnd.h"
+#include "race/planks/Plank.h"
 #include "race/props/PhysicsCoin3D.h"
 #include "race/track/Level.h"
 #include "rewards/coins/RewardManager.h"
@@ -26,6 +29,43 @@ TEST_F(LevelEndTest, AWinnerWithoutPlanksIsPaidByTheLowestStair) {
     Enter("empty_4");
     EXPECT_EQ(Do("race idle")["phase"], "won");
     EXPECT_EQ(RewardManager::CoinsEarned(), 1);
+}
+
+struct AllToSpare {
+    const char* portions;
+    int opponents;
+
+    friend void PrintTo(const AllToSpare& track, std::ostream* out) {
+        *out << track.portions << " with " << track.opponents << " opponents";
+    }
+};
+
+/// On a track of nothing but piles every plank is to spare, whatever the width of the track.
+class EverySparePlankTest : public LevelEndTest, public testing::WithParamInterface<AllToSpare> {};
+
+TEST_P(EverySparePlankTest, CarriesTheRacerToTheTopStair) {
+    Enter(GetParam().portions, fmt::format("--opponents {}", GetParam().opponents));
+    const int planks = Count(Race().PlayerLevel()->Owner().GetComponentsInChildren<Plank>());
+    const Json end = Do("race idle");
+    EXPECT_EQ(end["planksAtFinish"], planks);
+    EXPECT_EQ(end["stair"], end["stairs"].get<int>() - 1) << end["planksAtFinish"] << " planks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, EverySparePlankTest,
+                         testing::Values(AllToSpare{"planks_18", 0}, AllToSpare{"planks_12,planks_9", 1},
+                                         AllToSpare{"planks_18,planks_18,planks_18", 0},
+                                         AllToSpare{"planks_18,planks_18,planks_18,planks_18,planks_18", 0},
+                                         AllToSpare{"planks_18,planks_18", 2},
+                                         AllToSpare{"planks_18,planks_18,planks_18,planks_18", 2},
+                                         AllToSpare{"planks_18,planks_18,planks_15", 3}));
+
+TEST_F(LevelEndTest, PlanksSpentOnTheWayLandTheRacerLower) {
+    Start("planks_18,planks_18,planks_18,empty_8");
+    RunUntil([] { return Planks() == 54; });
+    Climb(24);
+    const Json end = Do("release; race idle");
+    EXPECT_EQ(end["planksAtFinish"], 30);
+    EXPECT_LT(end["stair"], end["stairs"].get<int>() - 2);
 }
 
 TEST_F(LevelEndTest, StairsWithoutMaterialsKeepTheirOwnLook) {
