@@ -19,10 +19,12 @@ function(zelmor_floor target)
   target_precompile_headers(${target} PRIVATE ${ZELMOR_COMMON_HEADERS})
 endfunction()
 
-# Under the sanitizers a program keeps every library that it loads. The graphics drivers are unloaded at the end of a
-# run with memory still held, which the leak checker would otherwise report, without names, as leaks of ours.
-function(zelmor_keep_libraries_loaded target)
+# The settings of the sanitized build, in each of its programs. A program keeps every library that it loads: the
+# graphics drivers are unloaded at the end of a run with memory still held, which the leak checker would otherwise
+# report, without names, as leaks of ours. The runtime.s options are in SanitizerOptions.cpp.
+function(zelmor_sanitizer_settings target)
   if(ZELMOR_SANITIZE)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/app/sanitizers/KeepLibrariesLoaded.cpp)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/app/sanitizers/KeepLibrariesLoaded.cpp
+                                     ${PROJECT_SOURCE_DIR}/src/app/sanitizers/SanitizerOptions.cpp)
   endif()
 endfunction()
