@@ -40,21 +40,26 @@ Routine PayAfter(float delay, PendingCredit credit) {
 
 PendingCredit PendingCredit::After(float delay, const Ref<Currency>& currency, double amount) {
     PendingCredit credit = Held(currency, amount);
-    StaticRoutine::DoRoutine(PayAfter(delay, credit));
+    credit.PayIn(delay);
     return credit;
 }
 
 PendingCredit PendingCredit::After(float delay, Action pay) {
-    PendingCredit credit;
-    credit.owed = std::make_shared<Owed>(Owed{.pay = std::move(pay)});
-    ledger->credits.push_back(credit);
-    StaticRoutine::DoRoutine(PayAfter(delay, credit));
+    PendingCredit credit = Held(std::move(pay));
+    credit.PayIn(delay);
     return credit;
 }
 
 PendingCredit PendingCredit::Held(const Ref<Currency>& currency, double amount) {
     PendingCredit credit;
     credit.owed = std::make_shared<Owed>(Owed{.currency = currency, .amount = amount});
+    ledger->credits.push_back(credit);
+    return credit;
+}
+
+PendingCredit PendingCredit::Held(Action pay) {
+    PendingCredit credit;
+    credit.owed = std::make_shared<Owed>(Owed{.pay = std::move(pay)});
     ledger->credits.push_back(credit);
     return credit;
 }
@@ -77,6 +82,10 @@ void PendingCredit::PayNow() const {
     if (!IsPending()) return;
     PayPart(owed->amount);
     if (owed->pay) Guarded(typeid(PendingCredit), std::exchange(owed->pay, nullptr));
+}
+
+void PendingCredit::PayIn(float delay) const {
+    if (IsPending()) StaticRoutine::DoRoutine(PayAfter(delay, *this));
 }
 
 }  // namespace Zelmor

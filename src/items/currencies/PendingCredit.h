@@ -22,6 +22,7 @@ public:
     /// With no delay: for coins that arrive one by one, which the holder pays with `PayPart` as they do, and whatever
     /// is left with `PayNow`.
     static PendingCredit Held(const Ref<Currency>& currency, double amount);
+    static PendingCredit Held(Action pay);
 
     bool IsPending() const { return owed && (owed->pay || owed->amount > 0); }
     /// Pays `part` of the amount still owed, or all of it if that is less; gives what it paid.
@@ -29,6 +30,8 @@ public:
     /// A held credit owes `more` on top, even when it was paid already, and it is paid in the same ways.
     void Raise(double more) const;
     void PayNow() const;
+    /// Pays in `delay` real seconds, unless it is paid sooner.
+    void PayIn(float delay) const;
 
 private:
     struct Owed {

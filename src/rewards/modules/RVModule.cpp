@@ -36,6 +36,22 @@ Ref<Item> FindItem(int id) {
     return ItemManager::Instance ? ItemManager::Instance->GetItem(id) : Ref<Item>();
 }
 
+/// What each content of a pack owes until it is handed out: coins, or a skin to collect.
+std::vector<PendingCredit> Owe(const std::vector<PackContent>& contents) {
+    std::vector<PendingCredit> owed;
+    for (const PackContent& content : contents) {
+        const Ref<Item> item = FindItem(content.id);
+        if (!item) {
+            owed.emplace_back();
+        } else if (const auto skin = item.As<Skin>()) {
+            owed.push_back(PendingCredit::Held([skin] { skin->Collect(); }));
+        } else {
+            owed.push_back(PendingCredit::Held(CurrencyManager::Instance()->MainCurrency(), content.amount));
+        }
+    }
+    return owed;
+}
+
 Routine HideWrapperAfter(float seconds) {
     co_await Seconds(seconds);
     RVWrapper::Instance()->Hide();
@@ -65,6 +81,7 @@ void RVModule::ResetCounters() const {
 void RVModule::OnDisable() {
     AnalyticsBehaviour::OnDisable();
     for (const PendingCredit& credit : std::exchange(credits, {})) credit.PayNow();
+    for (const PendingCredit& credit : drawnPack) credit.PayNow();  // kept, so that the payout cannot pay it again
     LeaveItemAnimator();
     animationCount = 0;
 }
@@ -81,6 +98,7 @@ void RVModule::OnHide() {
 
 void RVModule::Play() {
     rewardsId = Pick(1, false);
+    HoldDrawnPack();
     SetState(RVModuleState::Playing);
 }
 
@@ -151,11 +169,19 @@ void RVModule::CollectReward(int multiplier) {
 
     const int packId = pack->id;
     const std::string packName = pack->packName;
-    for (PackContent& content : receivedContents) {
-        content.amount *= std::max(1, multiplier - 1);
-        CollectPackContent(content, packId);
+    for (PackContent& content : receivedContents) content.amount *= std::max(1, multiplier - 1);
+    // The first payout of a draw hands out what the draw has owed since, paid or not.
+    std::vector<PendingCredit> owed = std::exchange(drawnPack, {});
+    if (multiplier > 1 || owed.size() != receivedContents.size()) owed = Owe(receivedContents);
+    for (std::size_t index = 0; index < receivedContents.size(); ++index) {
+        CollectPackContent(receivedContents[index], packId, owed[index]);
     }
     packCollected.Invoke(packId, packName, className);
+}
+
+void RVModule::HoldDrawnPack() {
+    DefineReward();
+    drawnPack = Owe(receivedContents);
 }
 
 bool RVModule::HoldsCurrency() const {
@@ -171,29 +197,28 @@ void RVModule::HideWithDelay(float seconds) {
     if (Owner().IsActiveInHierarchy()) StartRoutine(HideWrapperAfter(seconds));
 }
 
-void RVModule::CollectPackContent(PackContent content, int packId) {
+void RVModule::CollectPackContent(PackContent content, int packId, PendingCredit credit) {
     const Ref<Item> item = FindItem(content.id);
     if (!item) return;
     if (const auto skin = item.As<Skin>()) {
-        GiveSkin(*skin);
+        GiveSkin(*skin, credit);
     } else {
-        StartRoutine(PayCoins(content.amount));
+        StartRoutine(PayCoins(content.amount, std::move(credit)));
     }
     itemCollected.Invoke(item->id, packId, item->itemName, content.amount, className);
 }
 
-void RVModule::GiveSkin(Skin& skin) {
-    skin.Collect();
+void RVModule::GiveSkin(Skin& skin, const PendingCredit& credit) {
+    credit.PayNow();
     SkinManager::Instance()->Wear(skin);
     itemClaimer->OnClicked.Add(this, &RVModule::OnSkinClaim);
     itemClaimer->ShowItem(skin);
     OfferAnalytics::Transaction("Skin", "RVModule", Shop::SkinCollected());
 }
 
-Routine RVModule::PayCoins(int amount) {
+Routine RVModule::PayCoins(int amount, PendingCredit credit) {
     RVWrapper::Instance()->InternalCurrencyAnimation(amount);
-    const PendingCredit credit =
-        PendingCredit::After(kCoinFlightTime, CurrencyManager::Instance()->MainCurrency(), amount);
+    credit.PayIn(kCoinFlightTime);
     credits.push_back(credit);
     ++animationCount;
     co_await RealSeconds(kCoinFlightTime);

@@ -57,6 +57,7 @@ public:
 
     virtual void OnShow();
     virtual void OnHide();
+    /// Draws a pack, which is owed from then on: a show cut short before it hands the pack out still pays it.
     virtual void Play();
     virtual void Complete() { SetState(RVModuleState::Complete); }
     /// For the video button's result.
@@ -89,10 +90,11 @@ private:
     };
 
     void ResetCounters() const;
+    void HoldDrawnPack();
     Overrides UpdateOverrides() const;
-    void CollectPackContent(PackContent content, int packId);
-    void GiveSkin(Skin& skin);
-    Routine PayCoins(int amount);
+    void CollectPackContent(PackContent content, int packId, PendingCredit credit);
+    void GiveSkin(Skin& skin, const PendingCredit& credit);
+    Routine PayCoins(int amount, PendingCredit credit);
     void OnSkinClaim();
     void OnItemGrouped(const ItemParticlesAnimation& picture);
     void OnGroupCompleted();
@@ -103,7 +105,8 @@ private:
     RVModuleState state = RVModuleState::Idle;
     RewardedVideoType rvType = RewardedVideoType::Other;
     std::vector<PendingCredit> credits;
-    int animationCount = 0;  // payments on their way
+    std::vector<PendingCredit> drawnPack;  // one for each content of `pack`, from its draw until it is handed out
+    int animationCount = 0;                // payments on their way
 };
 
 /// A module that pays one pack and, if there are coins in it, offers to multiply them for a video.

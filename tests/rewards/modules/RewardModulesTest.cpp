@@ -172,6 +172,49 @@ TEST_F(RewardModulesTest, CoinsOnTheirWayArePaidBeforeAFocusLossOrAQuit) {
     EXPECT_EQ(coins(), before + prize);
 }
 
+TEST_F(RewardModulesTest, ADrawCutShortByACrashOrAQuitPaysItsPrizeOnce) {
+    const struct {
+        const char* name;
+        const char* commands;  // from the tap that draws
+        bool relaunches;
+    } endings[] = {
+        {"crash at once", "wait 0.5; focus 0; kill", true},
+        {"crash midway", "wait 2; focus 0; kill", true},
+        {"crash as it stops", "wait 3.8; focus 0; kill", true},
+        {"crash as the coins fly", "wait 5; focus 0; kill", true},
+        {"quit midway", "wait 2", true},
+        {"away and back", "wait 1; focus 0; focus 1; wait 7", false},
+    };
+    for (const auto& [module, draw] :
+         {std::pair(kWheel, "tap Wheel; wait 0.3; tap Spin"), {kFreeChest, "tap Free chest; wait 0.3; tap Open"}}) {
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(fmt::format("{}: {}", draw, ending.name));
+            Open("--videos none");
+            const int before = Balance();
+            Do(draw);
+            const int prize = LastPrize(module);
+            Do(ending.commands);
+            if (ending.relaunches) {
+                Launch();
+                Do("until ready");
+            }
+            EXPECT_EQ(Balance(), before + prize);
+        }
+    }
+}
+
+TEST_F(RewardModulesTest, AWonSkinIsCollectedWhenTheChestIsCutShortWhileItOpens) {
+    Open();
+    const Ref<Pack> prize = ItemManager::Instance->GetPack(PackId("Chest Room Skin"));
+    const int skinId = prize->contents.front().id;
+    Override(kFreeChest, {{.rewardId = prize->id, .isInclusive = true}});
+    Do("tap Free chest; wait 0.3; tap Open; wait 0.5; focus 0; kill");
+
+    Launch();
+    Do("until ready");
+    EXPECT_TRUE(ItemManager::Instance->GetItem(skinId).As<Skin>()->IsCollected());
+}
+
 TEST_F(RewardModulesTest, AWonSkinIsWornForGoodAndTheNextIsKeptFromTheFirstThreeChests) {
     Open();
     const Ref<Pack> prize = ItemManager::Instance->GetPack(PackId("Chest Room Skin"));
