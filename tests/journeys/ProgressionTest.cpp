@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "content/Authored.h"
@@ -157,6 +159,47 @@ TEST_F(ProgressionTest, HoursAwayPayOfflineCoinsOnceAndAClockSetBackPaysNothing)
     Do("until ready; wait 1");
     EXPECT_THAT(Buttons(), Not(Contains("OfflineClaim")));
     EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(ProgressionTest, OnlyTheHoursThatTheGameIsClosedPayOfflineCoins) {
+    const struct {
+        const char* reopened;
+        int coins;
+    } closings[] = {{"2026-03-10T20:03:00", 0}, {"2026-03-11T00:00:30", 4}};
+    for (const auto& [reopened, coins] : closings) {
+        SCOPED_TRACE(reopened);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path())) remove_all(entry.path());
+        Launch("--level 3 --coins 40 --now 2026-03-10T18:00:00");
+        Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1; clock +7200; wait 1");
+        ASSERT_EQ(Coins(), 0);
+        Quit();
+
+        Launch(fmt::format("--level 3 --now {}", reopened));
+        Do("until ready; wait 1");
+        if (coins == 0) {
+            EXPECT_THAT(Buttons(), Not(Contains("OfflineClaim"))) << "two hours of play are no hours away";
+        } else {
+            Do("tap OfflineClaim; wait 3");
+            EXPECT_EQ(Coins(), coins);
+        }
+    }
+}
+
+TEST_F(ProgressionTest, AWatchedStartVideoSendsThePlayerOffAhead) {
+    for (const auto& [videos, boosted] : {std::pair("watch", true), {"skip", false}}) {
+        SCOPED_TRACE(videos);
+        Launch(fmt::format("--level 8 --flag RV_START=1 --videos {}", videos));
+        Do("until ready; tap StartVideo; wait 7");
+        EXPECT_EQ(std::ranges::count(Buttons(), "StartVideo"), boosted ? 0 : 1);
+        const Json racers = Do("tap Start; wait 2; state")["racers"];
+        const float lead = racers[0]["distance"].get<float>() - racers[1]["distance"].get<float>();
+        if (boosted) {
+            EXPECT_GT(lead, 2);
+        } else {
+            EXPECT_NEAR(lead, 0, 0.1F);
+        }
+    }
 }
 
 TEST_F(ProgressionTest, TheNextDayBringsOneGiftAndAClockSetBackNone) {

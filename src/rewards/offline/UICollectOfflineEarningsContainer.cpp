@@ -36,6 +36,11 @@ void UICollectOfflineEarningsContainer::StoreNow() {
     StoredDate::SetBinary(LAST_OPEN_TIME, Calendar::Now());
 }
 
+void UICollectOfflineEarningsContainer::OnPauseChanged(bool isPaused) {
+    if (!isPaused || !*unpaidSeconds) return;
+    StoredDate::SetBinary(LAST_OPEN_TIME, Calendar::Now() - TimeSpan::FromSeconds(**unpaidSeconds));
+}
+
 void UICollectOfflineEarningsContainer::OnCreated() {
     if (!CurrentLevel::instance) return;  // a game scene opened before the boot, which goes back to it
     const auto settings = UpgradeManagerSettings::instance;
@@ -82,6 +87,7 @@ void UICollectOfflineEarningsContainer::GetOfflineEarnings() {
         _lastOpenedTime = now;
         spendTimeInSeconds->value = 0;
         StoreNow();
+        *unpaidSeconds = 0;
         canvasGroup->Owner().SetActive(false);
     } else {
         const float hours = static_cast<float>(spendTimeInSeconds->value) / 3600.0F;
@@ -98,6 +104,7 @@ void UICollectOfflineEarningsContainer::OfferCoins(int coins) {
         canvasGroup->Owner().SetActive(false);
         // Only in memory: the closed time goes on adding up until it pays.
         _lastOpenedTime = Calendar::Now();
+        *unpaidSeconds = spendTimeInSeconds->value;
         return;
     }
     textCountCoins->SetText(fmt::format("<sprite name=\"CoinUI\">{}", coins));
@@ -157,6 +164,7 @@ Routine UICollectOfflineEarningsContainer::WaitForMainSceneLoaded() {
     RewardManager::ForceCoinsEarned(totalCoinsEarned->value);
     DOAnimCoinsUI();
     StoreNow();
+    *unpaidSeconds = 0;
     _lastOpenedTime = Calendar::Now();
 }
 

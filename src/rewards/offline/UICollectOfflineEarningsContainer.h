@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/PerRun.h"
@@ -26,6 +27,9 @@ public:
     static constexpr double maxTime = 172800;
     /// The payment was considered in this run.
     static inline PerRun<bool> aleadyChecked;
+    /// Closed time that was counted and paid nothing, once the run's payment is settled; until then a pause leaves
+    /// the stored date alone.
+    static inline PerRun<std::optional<double>> unpaidSeconds;
 
     Ref<SceneObject> container;
     Ref<GlobalInt> totalCoinsEarned;
@@ -47,6 +51,8 @@ public:
     static void Add1Hour();
 
     void OnCreated() override;
+    /// Only the time that the game is closed pays, so the stored date moves on to each pause, and so to a quit.
+    void OnPauseChanged(bool isPaused) override;
     void Hide() override;
 
     void OnGameManagerHasStarted();
