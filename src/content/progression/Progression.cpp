@@ -11,6 +11,7 @@
 #include "content/progression/ProgressionChannels.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/World.h"
+#include "race/props/StartBoost.h"
 #include "rewards/offline/UICollectOfflineEarningsContainer.h"
 #include "rewards/shortcuts/StartRVButton.h"
 #include "rewards/timed_events/TemporaryEventsView.h"
@@ -42,11 +43,19 @@ void AddStartOffer(Kit::Parent layer) {
     Listen(object, Authored<FlowChannels>().abTestInitialized).Add(offer, &StartRVButton::OnABTesstInitialized);
 }
 
+/// The video's grant: a booster pad's push and trail at the start.
+void AddStartBoost() {
+    const auto boost = SceneObject::Create("Start Boost")->AddComponent<StartBoost>();
+    Listen(boost->Owner(), Authored<ProgressionChannels>().startVideoTaken).Add(boost, &StartBoost::OnVideoTaken);
+    Listen(boost->Owner(), Authored<FlowChannels>().gameHasStartedEvent).Add(boost, &StartBoost::OnGameHasStarted);
+}
+
 }  // namespace
 
 void AddProgression() {
     const auto layer = AddStartScreenLayer({}, "Progression Buttons");
     AddStartOffer(layer);
+    AddStartBoost();
     AddUpgradeButtons(layer);
     AddQuests(layer);
     std::vector<Ref<CanvasGroup>> earlierPopups{AddOfflineEarningsPopup({})->canvasGroup};

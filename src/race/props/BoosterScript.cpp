@@ -22,6 +22,13 @@ void Rumble() {
 
 }  // namespace
 
+void BoostWithTrail(PlayerBase& racer, float power, float duration) {
+    racer.Boost({0, power, power}, kZero, duration, false);
+    const Renderer& look = *racer.playerRenderer;
+    TXPoolManager::instance->SpawnBoostFX(racer.playerTransform, look.Owner().Position(), duration,
+                                          look.material->color);
+}
+
 void BoosterScript::StartStep() {
     if (CurrentLevel::Get() < kFirstLevel) Destroy(Owner());
 }
@@ -36,10 +43,7 @@ void BoosterScript::OnTriggerEnter(Collider& other) {
     }
     Tween::Scale(Owner(), 0, 0.25F).Ease(Easing::Linear).OnComplete(Bind(objectToHide, &SceneObject::SetActive, false));
 
-    racer->Boost({0, BoostPower, BoostPower}, kZero, BoostDuration, false);
-    const Renderer& look = *racer->playerRenderer;
-    TXPoolManager::instance->SpawnBoostFX(racer->playerTransform, look.Owner().Position(), BoostDuration,
-                                          look.material->color);
+    BoostWithTrail(*racer, BoostPower, BoostDuration);
 }
 
 }  // namespace Zelmor

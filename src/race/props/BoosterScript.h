@@ -4,6 +4,11 @@
 
 namespace Zelmor {
 
+class PlayerBase;
+
+/// Throws the racer forward and up, with a trail behind it.
+void BoostWithTrail(PlayerBase& racer, float power, float duration);
+
 /// A pad that throws the first racer over it forward and up.
 class BoosterScript : public Component {
 public:
