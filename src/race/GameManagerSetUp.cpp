@@ -134,7 +134,9 @@ void GameManager::UpdateCameraParent() {
     if (cameraParent) mount.SetParent(_player->Owner());
     if (sceneLight) sceneLight->Owner().SetParent(mount);
     if (!cameraParent || numberOfOpponents < 2) return;
-    cameraParent->FitLanes(std::abs(opponentLevelShiftPosition.x) * static_cast<float>(numberOfOpponents));
+    const float lane = std::abs(opponentLevelShiftPosition.x);
+    cameraParent->FitLanes(lane * 0.5F * static_cast<float>(numberOfOpponents - 1),
+                           lane * static_cast<float>(numberOfOpponents));
 }
 
 void GameManager::SpawnOpponents() {

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include "content/Authored.h"
+#include "content/race/RaceValues.h"
 #include "driver/State.h"
 #include "driver/race/RaceBot.h"
 #include "driver/race/RaceStart.h"
 #include "engine/render/Camera.h"
 #include "race/RaceTest.h"
+#include "race/camera/MainCameraParent.h"
 
 namespace Zelmor {
 namespace {
@@ -79,6 +82,25 @@ TEST_F(PackFramingTest, EveryRacerAndItsLabelStayInTheFrameToTheFinish) {
         EXPECT_GT(framing.bodies.ends, 0.06F) << level;  // above the ad at the bottom
         EXPECT_GT(framing.labels.sides, 0.1F) << level;  // a name is about a fifth of the width
         EXPECT_GT(framing.labels.ends, 0.06F) << level;
+    }
+}
+
+TEST_F(PackFramingTest, FromTwoOpponentsTheCameraStepsRightHalfALaneForEachAfterTheFirstAndOnlyThenBacksAway) {
+    for (int opponents = 1; opponents <= 5; ++opponents) {
+        SCOPED_TRACE(opponents);
+        Launch(fmt::format("--level 9 --opponents {}", opponents));
+        Do("until ready; tap Start; wait 3");  // the start view has swung back
+        const Vector3 pose = Authored<RaceValues>().racingCamera->value.localPosition;
+        const SceneObject& camera = Camera::Main()->Owner();
+        const float step =
+            std::abs(Race().opponentLevelShiftPosition.x * 0.5F) * static_cast<float>(std::max(0, opponents - 1));
+        const Vector3 stepped = Race().cameraParent->Owner().TransformPoint(pose) + Runner().Owner().Right() * step;
+        const Vector3 backing = camera.Position() - stepped;
+        EXPECT_LT(length(cross(backing, camera.Forward())), 1e-3F) << "straight back, if at all";
+        EXPECT_LE(dot(backing, camera.Forward()), 1e-3F);
+        if (opponents <= 2) {
+            EXPECT_LT(length(backing), 1e-3F) << "the pose shows so few whole";
+        }
     }
 }
 

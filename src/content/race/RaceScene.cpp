@@ -51,7 +51,7 @@ Ref<MainCameraParent> AddCameraRig() {
     rig->defaultPositions = values.racingCamera;
     rig->centeredCamPositions = values.centeredCamera;
     rig->positionAtStart = values.rigAtStart;
-    rig->lanesInView = values.file["camera"]["lanesInView"].Float();
+    rig->laneMargin = values.file["camera"]["laneMargin"].Float();
     rig->screenWidth = Authored<SharedValues>().screenWidth;
     rig->screenHeight = Authored<SharedValues>().screenHeight;
     rig->OnAnimCamUpgradeUICompleted = values.upgradeShown;

@@ -1,5 +1,8 @@
 #include "race/camera/MainCameraParent.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "framework/ab_tests/ABTestHandler.h"
 
@@ -8,6 +11,9 @@ namespace {
 
 constexpr float kWideViewFactor = 1.2F;
 constexpr float kGlideTime = 1;
+constexpr float kBodyHeight = 1;  // of a racer's middle
+constexpr float kBackAwayStep = 0.25F;
+constexpr float kFarthestBack = 30;
 
 Tween Glide(SceneObject& object, const TXLocalPositions& pose) {
     Tween::LocalRotate(object, pose.localEulerAngles, kGlideTime).Ease(Easing::OutSine);
@@ -35,12 +41,24 @@ void MainCameraParent::SetPositionsAtStart() const {
     pose->value.SetLocalPositions(mainCamera->Owner());
 }
 
-void MainCameraParent::FitLanes(float span) const {
-    if (isInStartView) return;
+void MainCameraParent::FitLanes(float aside, float span) const {
+    const Ref<SceneObject> player = Owner().Parent();
+    if (isInStartView || !player) return;
     SetPositionsAtStart();
-    if (lanesInView <= 0 || span <= lanesInView) return;
     SceneObject& camera = mainCamera->Owner();
-    camera.SetLocalPosition(camera.LocalPosition() * (span / lanesInView));
+    camera.SetPosition(camera.Position() + player->Right() * aside);
+    const Vector3 stepped = camera.Position();
+    for (float back = kBackAwayStep; back < kFarthestBack && !ShowsLanes(*player, span); back += kBackAwayStep) {
+        camera.SetPosition(stepped - camera.Forward() * back);
+    }
+}
+
+bool MainCameraParent::ShowsLanes(const SceneObject& player, float span) const {
+    return std::ranges::all_of(std::array{-span / 2, span / 2}, [&](float side) {
+        const Vector3 body = player.Position() + player.Right() * side + kUp * kBodyHeight;
+        const Vector3 seen = mainCamera->WorldToViewportPoint(body);
+        return seen.z > 0 && seen.x > laneMargin && seen.x < 1 - laneMargin;
+    });
 }
 
 void MainCameraParent::StandUpright() {

@@ -12,7 +12,7 @@ public:
     Ref<GlobalTransformPosRotScale> defaultPositions;      // of the camera
     Ref<GlobalTransformPosRotScale> centeredCamPositions;  // of the camera
     Ref<GlobalTransformPosRotScale> positionAtStart;       // of the rig, from the player's body
-    float lanesInView = 0;  // how far apart, centre to centre, the outer lanes may be for that pose to show them whole
+    float laneMargin = 0;  // share of the frame's width kept clear beside the outer lanes, for the racers' names
 
     void OnGameManagerStarted() override;
     void OnClickedNextButton() override;
@@ -20,9 +20,10 @@ public:
 
     /// Gives the camera the pose of the variant that is on.
     void SetPositionsAtStart() const;
-    /// Moves the camera back along its line to the rig, so that lanes this far apart stay in view. The start view is
-    /// left as it is.
-    void FitLanes(float span) const;
+    /// Takes the racing pose and steps `aside` along the player's right. Where the outer lanes, `span` apart about the
+    /// player's root, then come nearer the frame's sides than `laneMargin`, the camera also backs away until they do
+    /// not. The start view is left as it is.
+    void FitLanes(float aside, float span) const;
     /// Keeps only the rig's yaw.
     void StandUpright();
 
@@ -32,6 +33,8 @@ public:
     void GlideToRaceView(Action onArrival);
 
 private:
+    bool ShowsLanes(const SceneObject& player, float span) const;
+
     TXLocalPositions racingRigPose;
     TXLocalPositions racingCameraPose;
     Tween glide;

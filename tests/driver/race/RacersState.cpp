@@ -1,4 +1,5 @@
 #include "driver/State.h"
+#include "engine/render/Camera.h"
 #include "race/GameManager.h"
 #include "race/planks/BackPack.h"
 #include "race/racers/Opponent.h"
@@ -32,6 +33,15 @@ Json Describe(const PlayerBase& racer) {
             {"winner", racer.isWinner}};
 }
 
+/// From the player's body, in the player's own frame: x to its right, y up, z forward.
+Json CameraSeenFrom(const PlayerBase& player) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const SceneObject& frame = player.Owner();
+    const Vector3 offset = camera->Owner().Position() - player.playerTransform->Position();
+    return {dot(offset, frame.Right()), dot(offset, frame.Up()), dot(offset, frame.Forward())};
+}
+
 }  // namespace
 
 void DescribeRacers(Json& state) {
@@ -40,6 +50,7 @@ void DescribeRacers(Json& state) {
     if (!race || !race->GetPlayer()) return;
     racers.push_back(Describe(*race->GetPlayer()));
     for (const Ref<Opponent>& opponent : race->Opponents()) racers.push_back(Describe(*opponent));
+    state["camera"] = CameraSeenFrom(*race->GetPlayer());
 }
 
 }  // namespace Zelmor
