@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "content/Authored.h"
+#include "content/menus/Screens.h"
+#include "content/progression/Progression.h"
 #include "content/progression/ProgressionValues.h"
 #include "engine/scene/World.h"
 #include "items/skins/Skin.h"
@@ -16,6 +18,7 @@
 #include "rewards/timed_events/TemporaryEventsManager.h"
 #include "rewards/upgrades/IncrementalPanelView.h"
 #include "rewards/upgrades/UpgradeButton.h"
+#include "rewards/upgrades/UpgradeManager.h"
 #include "support/JourneyTest.h"
 #include "ui/new_item/PanelNewItemUnlockedControllerSO.h"
 #include "ui/settings/UpgradeButtonSO.h"
@@ -363,6 +366,20 @@ TEST_F(ProgressionTest, TheTabbedPanelAppliesEveryBoughtUpgradeAfterARestartAndN
     EXPECT_GT(view->Buttons[1]->Config->VALUE_TO_USE->value, 0) << "bought, though not the selected tab";
     EXPECT_FALSE(view->CurrentButton()->Config->AVAILABLE_SOON);
     EXPECT_FALSE(view->_buttonUpgradeTuto->Owner().IsActiveSelf()) << "both tabs for sale were bought once";
+}
+
+TEST_F(ProgressionTest, TheUpgradePanelShowsTheHandOfItsTabbedViewWhenItIsShown) {
+    OpenScene("--level 3 --coins 1000");
+    Ref<UpgradeManager> manager;
+    World::Author([&manager] {
+        manager = AddUpgradeButtons(AddStartScreenLayer({}, "Upgrades Layer"));
+        manager->IncrementalPanelView = AddIncrementalPanel(manager->canvasGroup->Owner(), Anchor::Fill());
+        manager->IncrementalPanelView->Owner().SetActive(false);
+    });
+    const Ref<IncrementalPanelView> view = manager->IncrementalPanelView;
+    manager->Show();
+    EXPECT_TRUE(view->Owner().IsActiveInHierarchy());
+    EXPECT_TRUE(view->_buttonUpgradeTuto->Owner().IsActiveSelf()) << "the first tab is for sale";
 }
 
 }  // namespace

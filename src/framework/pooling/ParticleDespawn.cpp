@@ -16,14 +16,14 @@ void ParticleDespawn::OnDisable() {
 }
 
 Routine ParticleDespawn::DespawnWhenDead() {
-    if (emitter->startDelay > 0) co_await Seconds(emitter->startDelay);
-    do {
-        co_await NextFrame();
+    co_await Seconds(emitter->startDelay);  // a frame at least, so that the effect has begun
+    while (emitter->IsAnyAlive()) {
         if (!emitter->Owner().IsActiveInHierarchy()) {
             emitter->Clear();
             co_return;
         }
-    } while (emitter->IsAnyAlive());
+        co_await NextFrame();
+    }
     ITXPoolManager::PoolParent()->GetComponent<ITXPoolManager>()->Despawn(Owner());
 }
 

@@ -49,7 +49,7 @@ void ScrollRectSwipe::OnEndDrag(const PointerEvent& event) {
     const Drag ended = std::exchange(drag, Drag::Ignored);
     if (ended == Drag::Ignored) return;
     ended == Drag::Own ? ScrollView::OnEndDrag(event) : SendToAncestors(&IDragHandler::OnEndDrag, event);
-    if (m_Swipe && !samples.empty()) SnapAfterDrag();
+    if (m_Swipe && horizontal && !samples.empty()) SnapAfterDrag();
     samples.clear();
 }
 

@@ -77,9 +77,9 @@ Vector3 TXJoystickInterface::SmoothApproach(Vector3 pastPosition, Vector3 pastTa
 }
 
 void TXJoystickInterface::TouchOnTouchStart(const Finger& finger) {
-    onMoveStart.Invoke();
-    touchDown = true;
     joystickPos = finger.position;
+    touchDown = true;
+    onMoveStart.Invoke();
     startPosition = joystickPosLerp = finger.position;
     rectTransform->Owner().SetPosition({startPosition, 0});
     thumbTransform->SetPosition({startPosition, 0});

@@ -12,24 +12,26 @@ namespace Zelmor {
 
 void UpgradeManager::OnCreated() {
     for (const Ref<UpgradeButton>& button : buttons) button->Owner().SetActive(true);
+    if (IncrementalPanelView) IncrementalPanelView->Owner().SetActive(true);
     SUtil::DisableCG(canvasGroup);
 }
 
 void UpgradeManager::Show() {
     WaitForVideo();
     UIPanelContainer::Show();
-    if (IncrementalPanelView && CurrentLevel::Get() > 1) IncrementalPanelView->CheckTutorial(true);
-    Reveal();
+    Reveal(true);
 }
 
-void UpgradeManager::Reveal() {
+void UpgradeManager::Reveal(bool pointsTheHand) {
     if (CurrentLevel::Get() <= 1) {
         SUtil::DisableCG(canvasGroup);
         return;
     }
     SUtil::EnableCG(canvasGroup);
     for (const Ref<UpgradeButton>& button : buttons) button->UpdateButtonDatas();
-    if (IncrementalPanelView) IncrementalPanelView->Refresh();
+    if (!IncrementalPanelView) return;
+    if (pointsTheHand) IncrementalPanelView->CheckTutorial(true);
+    IncrementalPanelView->Refresh();
 }
 
 void UpgradeManager::OnGameStarted(bool isStarted) {

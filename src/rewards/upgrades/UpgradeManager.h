@@ -34,8 +34,8 @@ private:
     void ONRvAvailable(bool available);
     void StopWaitingForVideo();
     void WaitForVideo();
-    /// Shows and refreshes everything, except on level 1.
-    void Reveal();
+    /// Shows and refreshes everything, except on level 1. The tabbed view's hand can only move while it is shown.
+    void Reveal(bool pointsTheHand = false);
 };
 
 /// On the tutorial hand: keeps it only while the pointed upgrade stays affordable, on early levels.

@@ -73,6 +73,7 @@ void FillImageWithIcon::Init(int currentLevel, int levelSteps) {
         starParents[index]->Init(StarThreshold(index), Style().weLoseStars);
     }
     starsPanel->Owner().SetActive(false);
+    starsPanel->SetEnabled(false);
 }
 
 void FillImageWithIcon::Setup() {

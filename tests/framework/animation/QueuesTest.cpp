@@ -22,13 +22,22 @@ TEST_F(QueuesTest, RoutinesRunOneAfterAnother) {
     EXPECT_EQ(order, "abc");
 }
 
-TEST_F(QueuesTest, TweensThatEndTogetherLeaveOneAFrame) {
+TEST_F(QueuesTest, TweensThatEndTogetherLeaveOneAFrameWhateverPlaysBeforeThem) {
     TweenQueue queue(Spawn<TXBehaviour>());
-    for (const float seconds : {0.0F, 0.0F, 9.0F}) queue.EnqueueAction(Tween::DelayedCall(seconds, {}));
+    for (const float seconds : {9.0F, 0.0F, 0.0F}) queue.EnqueueAction(Tween::DelayedCall(seconds, {}));
     RunFrames(2);
     EXPECT_EQ(queue.Count(), 2);
     RunFrames(5);
     EXPECT_EQ(queue.Count(), 1);
+}
+
+TEST_F(QueuesTest, AKilledTweenLeavesForItWillNeverComplete) {
+    TweenQueue queue(Spawn<TXBehaviour>());
+    const Tween waiting = Tween::DelayedCall(9, {});
+    queue.EnqueueAction(waiting);
+    waiting.Kill();
+    RunFrames(2);
+    EXPECT_EQ(queue.Count(), 0);
 }
 
 }  // namespace

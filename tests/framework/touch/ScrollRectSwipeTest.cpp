@@ -70,13 +70,12 @@ TEST_F(ScrollRectSwipeTest, APageOutsideTheViewIsClampedAndAnnounced) {
     EXPECT_EQ(pager->content->AnchoredPosition().x, 0);
 }
 
-TEST_F(ScrollRectSwipeTest, AViewThatDoesNotPageSidewaysStillAnnouncesThePageAfterADrag) {
+TEST_F(ScrollRectSwipeTest, AViewThatDoesNotPageSidewaysStaysOnItsPageAfterADrag) {
     pager->horizontal = false;
     pager->vertical = true;
-    std::vector<int> announced;
-    pager->OnPageChanged.Add([&](int page) { announced.push_back(page); });
+    pager->OnPageChanged.Add([](int) { ADD_FAILURE(); });
     Drag(-400, 4);
-    EXPECT_THAT(announced, testing::ElementsAre(1));
+    EXPECT_EQ(pager->CurrentPage, 1);
     EXPECT_NEAR(pager->content->AnchoredPosition().x, -kPage, 0.1);
 }
 

@@ -43,6 +43,18 @@ TEST_F(TXJoystickTest, SpeedGrowsFromTheDeadZoneToTheRimAndTheBaseIsDraggedBeyon
     EXPECT_NEAR(joystick->thumbTransform->Position().x, 400 - 182.4 + 52.8, 0.01);
 }
 
+TEST_F(TXJoystickTest, AMoveStartsWithTheFingerAlreadyDownWhereItLanded) {
+    Input::Get().QueueUp(0, {100, 100});
+    RunFrames(1);
+    std::optional<std::pair<bool, Vector2>> seen;
+    joystick->onMoveStart.Add([this, &seen] { seen.emplace(joystick->touchDown, joystick->joystickPos); });
+    Input::Get().QueueDown(0, {300, 200});
+    RunFrames(1);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->first);
+    EXPECT_EQ(seen->second, Vector2(300, 200));
+}
+
 TEST_F(TXJoystickTest, InSwipeModeSpeedIsCappedAndFadesOnceTheFingerRests) {
     joystick->settings->joystickMode = JOYSTICK_MODE::SWIPE;
     joystick->settings->swipeLerp = 0.5F;

@@ -58,6 +58,8 @@ std::vector<bool> Standing(const FillImageWithIcon& bar) {
 
 TEST_F(WidgetsTest, TheIconBarLosesEachStarItsFillPassesAndAWinLightsTheOthers) {
     const Ref<FillImageWithIcon> bar = World::FindFirst<FillImageWithIcon>();
+    EXPECT_FALSE(bar->starsPanel->Owner().IsActiveSelf());
+    EXPECT_FALSE(bar->starsPanel->IsEnabled()) << "its object and the panel itself are switched off";
     Tap("Step", 5);
     EXPECT_THAT(Standing(*bar), ElementsAre(true, true, true)) << "half way is not past the first star";
     Tap("Step");
@@ -70,6 +72,7 @@ TEST_F(WidgetsTest, TheIconBarLosesEachStarItsFillPassesAndAWinLightsTheOthers) 
     std::vector<float> lit;
     for (const auto& element : bar->starsPanel->starElements) lit.push_back(element->fullYellow->FillAmount());
     EXPECT_THAT(lit, ElementsAre(1, 1, 0)) << "the first star along the bar lights the last of the panel";
+    EXPECT_TRUE(bar->starsPanel->Owner().IsActiveInHierarchy());
 }
 
 TEST_F(WidgetsTest, AnIconBarTakesADecrementInWholeStepsEvenAfterItsEnd) {
