@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kFontSize = 28;
 constexpr float kTextMargin = 10;
-constexpr float kScrollbarShare = 0.05F;  // of the screen's width
+constexpr float kVerticalScrollbarShare = 0.05F;  // of the screen's width, as is the next
+constexpr float kHorizontalScrollbarShare = 0.035F;
 
 template <class Kind>
 Ref<Kind> AddGraphic(SceneObject& parent, std::string name, Color color) {
@@ -50,18 +51,25 @@ void ScrollingTextArea::StartStep() {
     Pin(RectTransform::Of(area), {0, 0}, {xPadding, yPadding});
     area.AddComponent<RectMask>();
 
-    label = AddGraphic<Text>(area, "Log", kWhite);
-    label->style = {kFontSize, TextAlign::Left, TextVerticalAlign::Top, /*wrap=*/true};
+    page = RectTransform::Of(*area.CreateChild("Page"));
+    Pin(*page, {0, 1});
+    label = AddGraphic<Text>(page->Owner(), "Log", kWhite);
+    label->style = {kFontSize, TextAlign::Left, TextVerticalAlign::Top};
     Pin(label->Rectangle(), {0, 1}, {kTextMargin, 0});
 
-    scrollbar = AddGraphic<Image>(area, "Scrollbar", kWhite.WithAlpha(0.1F))->Rectangle();
-    Pin(*scrollbar, {1, 1});
-    thumb = AddGraphic<Image>(scrollbar->Owner(), "Thumb", kWhite.WithAlpha(0.4F))->Rectangle();
-    thumb->Stretch();
+    vertical = AddScrollbar(area, "Vertical Scrollbar", {1, 1});
+    horizontal = AddScrollbar(area, "Horizontal Scrollbar", {0, 0});
 
     view = area.AddComponent<ScrollView>();
-    view->content = label->Rectangle();
-    view->horizontal = false;
+    view->content = page;
+}
+
+ScrollingTextArea::Scrollbar ScrollingTextArea::AddScrollbar(SceneObject& area, std::string name, Vector2 corner) {
+    const Ref<RectTransform> track = AddGraphic<Image>(area, std::move(name), kWhite.WithAlpha(0.1F))->Rectangle();
+    Pin(*track, corner);
+    const Ref<RectTransform> thumb = AddGraphic<Image>(track->Owner(), "Thumb", kWhite.WithAlpha(0.4F))->Rectangle();
+    thumb->Stretch();
+    return {track, thumb};
 }
 
 void ScrollingTextArea::AfterFrameStep() {
@@ -70,27 +78,40 @@ void ScrollingTextArea::AfterFrameStep() {
     Scroll();
 }
 
+/// Sizes the log to the screen, and its page to the text with room for the scrollbars beside and below it.
 void ScrollingTextArea::FitToScreen() const {
-    const Vector2 size(Screen::Width() - 2 * xPadding, height);
-    view->Rectangle().SetSize(size);
-    scrollbar->SetSize({kScrollbarShare * static_cast<float>(Screen::Width()), size.y});
+    const Vector2 window(Screen::Width() - 2 * xPadding, height);
+    const auto screenWidth = static_cast<float>(Screen::Width());
+    view->Rectangle().SetSize(window);
 
-    RectTransform& page = label->Rectangle();
-    page.SetSize({size.x - scrollbar->Width() - 2 * kTextMargin, page.Height()});
-    page.SetSize({page.Width(), std::max(label->PreferredSize().y + kTextMargin, size.y)});
+    const Vector2 lines = label->PreferredSize();
+    label->Rectangle().SetSize(lines);
+    const float barWidth = kVerticalScrollbarShare * screenWidth;
+    const float pageWidth = lines.x + 2 * kTextMargin + barWidth;
+    const bool wide = pageWidth > window.x;
+    const float barHeight = wide ? kHorizontalScrollbarShare * screenWidth : 0;
+
+    horizontal.track->Owner().SetActive(wide);
+    horizontal.track->SetSize({window.x - barWidth, barHeight});
+    vertical.track->SetSize({barWidth, window.y - barHeight});
+    page->SetSize(glm::max(Vector2(pageWidth, lines.y + kTextMargin + barHeight), window));
 }
 
 void ScrollingTextArea::Scroll() {
-    RectTransform& page = label->Rectangle();
-    const float window = view->Rectangle().Height();
-    if (scrollPosition.y != shownPosition) {
+    const Vector2 window = view->Rectangle().Size();
+    const Vector2 length = page->Size();
+    if (scrollPosition != shownPosition) {
         view->StopMovement();
-        page.SetAnchoredPosition({kTextMargin, Clamp(scrollPosition.y, 0, page.Height() - window)});
+        const Vector2 travel = length - window;
+        page->SetAnchoredPosition({-Clamp(scrollPosition.x, 0, travel.x), Clamp(scrollPosition.y, 0, travel.y)});
     }
-    shownPosition = page.AnchoredPosition().y;
-    scrollPosition = {0, shownPosition};
-    thumb->SetAnchors({0, Clamp01(1 - (shownPosition + window) / page.Height())},
-                      {1, Clamp01(1 - shownPosition / page.Height())});
+    shownPosition = {-page->AnchoredPosition().x, page->AnchoredPosition().y};
+    scrollPosition = shownPosition;
+
+    const Vector2 start = glm::clamp(shownPosition / length, 0.0F, 1.0F);
+    const Vector2 end = glm::clamp((shownPosition + window) / length, 0.0F, 1.0F);
+    horizontal.thumb->SetAnchors({start.x, 0}, {end.x, 1});
+    vertical.thumb->SetAnchors({0, 1 - end.y}, {1, 1 - start.y});
 }
 
 }  // namespace Zelmor

@@ -11,10 +11,11 @@ class RectTransform;
 class ScrollView;
 class Text;
 
-/// A log along the bottom of the screen, on a canvas of its own. Lengths are in pixels.
+/// A log along the bottom of the screen, on a canvas of its own. Lines are not broken: a long one scrolls sideways.
+/// Lengths are in pixels.
 class ScrollingTextArea : public Component {
 public:
-    Vector2 scrollPosition;  // from the top of the log; long lines wrap, so x stays 0
+    Vector2 scrollPosition;  // from the top left of the log
     int height = 0;
     int xPadding = 0;
     int yPadding = 0;
@@ -27,15 +28,22 @@ public:
     void AfterFrameStep() override;
 
 private:
+    struct Scrollbar {
+        Ref<RectTransform> track;
+        Ref<RectTransform> thumb;
+    };
+
+    static Scrollbar AddScrollbar(SceneObject& area, std::string name, Vector2 corner);
     void FitToScreen() const;
     void Scroll();
 
     std::string text;
     Ref<ScrollView> view;
+    Ref<RectTransform> page;
     Ref<Text> label;
-    Ref<RectTransform> scrollbar;
-    Ref<RectTransform> thumb;
-    float shownPosition = 0;
+    Scrollbar vertical;
+    Scrollbar horizontal;  // shown only while a line is wider than the log
+    Vector2 shownPosition;
 };
 
 }  // namespace Zelmor

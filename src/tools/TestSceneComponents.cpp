@@ -13,12 +13,14 @@ Routine TestLocationService::Locate() const {
     console->Append("Starting location service", true);
     Location::Start();
 
-    for (int waits = 0; waits < kMostWaits && Location::Status() == LocationStatus::Initializing; ++waits) {
+    int waitsLeft = kMostWaits;
+    for (; waitsLeft > 0 && Location::Status() == LocationStatus::Initializing; --waitsLeft) {
         console->Append("still initializing location", true);
         co_await Seconds(1);
     }
 
-    if (Location::Status() == LocationStatus::Initializing) {
+    // A service that is ready only after the last wait has still run out of time.
+    if (waitsLeft == 0) {
         console->Append("Location Timed out", true);
     } else if (Location::Status() == LocationStatus::Failed) {
         console->Append("Unable to determine device location", true);

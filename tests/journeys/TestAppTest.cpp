@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -134,7 +135,10 @@ TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
     const Vector3 zoomed = Rig()->LocalScale();
     EXPECT_GT(zoomed.x, 3 * scale.x);
     Slide("Yaw", 0.75F);
-    EXPECT_NEAR(Rig()->LocalEulerAngles().x, angles.x, 0.1F) << "the pitch stays at its reference";
+    const float turn = glm::dot(Euler(angles) * kForward, Rig()->LocalRotation() * kForward);
+    const float yaw = World::FindFirst<CreativeTestCamera>()->cameraRotYSlider->Value();
+    EXPECT_NEAR(glm::degrees(std::acos(turn)), (yaw - 0.5F) * 180, 0.1F) << "the yaw's track spans 180 degrees";
+    Slide("Pitch", 0.25F);
     Slide("View", 1);
     EXPECT_LE(World::FindFirst<MainCameraParent>()->mainCamera->fieldOfView, 179);
     EXPECT_GT(World::FindFirst<MainCameraParent>()->mainCamera->fieldOfView, view);
@@ -143,6 +147,7 @@ TEST_F(TestAppTest, TheCameraSlidersReframeTheRigAroundItsOwnFraming) {
     EXPECT_EQ(Rig()->LocalScale(), zoomed) << "opening again does not zoom the zoomed rig further";
     Do("tap Reset; wait 0.1");
     EXPECT_NEAR(glm::distance(Rig()->LocalScale(), scale), 0, 1e-4F);
+    EXPECT_NEAR(std::abs(glm::dot(Rig()->LocalRotation(), Euler(angles))), 1, 1e-5F);
     EXPECT_NEAR(World::FindFirst<MainCameraParent>()->mainCamera->fieldOfView, view, 1e-3F);
 }
 

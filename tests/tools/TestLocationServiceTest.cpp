@@ -18,7 +18,8 @@ TEST_F(TestLocationServiceTest, ReportsTheOutcomeAfterAtMostTwentyWaitsAndStopsO
     };
     const Case cases[] = {
         {0, true, 0, "\n[17:00:00] Location: 48.5 2.25 35 10 1000", LocationStatus::Stopped},
-        {19.5F, true, 20, "\n[17:00:20] Location: 48.5 2.25 35 10 1000", LocationStatus::Stopped},
+        {18.5F, true, 19, "\n[17:00:19] Location: 48.5 2.25 35 10 1000", LocationStatus::Stopped},
+        {19.5F, true, 20, "\n[17:00:20] Location Timed out", LocationStatus::Running},
         {1.5F, false, 2, "\n[17:00:02] Unable to determine device location", LocationStatus::Failed},
         {60, true, 20, "\n[17:00:20] Location Timed out", LocationStatus::Initializing},
     };

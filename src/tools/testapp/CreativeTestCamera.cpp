@@ -32,18 +32,25 @@ void CreativeTestCamera::Init() {
 }
 
 void CreativeTestCamera::TakeReferences() {
-    cameraZoomSaved = cameraParent->Owner().LocalScale();
+    TakeScaleAndCamera();
     const Vector3 euler = cameraParent->Owner().LocalEulerAngles();
     cameraRotationSaved = {Wrapped(euler.x), Wrapped(euler.y), Wrapped(euler.z)};
-    mainCamera = cameraParent->mainCamera;
-    currentCameraRotation = cameraRotationSaved;
+    currentCameraRotation = kZero;
     cameraFOVSaved = mainCamera ? mainCamera->fieldOfView : 0;
+}
+
+void CreativeTestCamera::TakeScaleAndCamera() {
+    cameraZoomSaved = cameraParent->Owner().LocalScale();
+    mainCamera = cameraParent->mainCamera;
 }
 
 void CreativeTestCamera::CheckCameraParent() {
     if (cameraParent) return;
     cameraParent = World::FindFirst<MainCameraParent>();
-    if (cameraParent) TakeReferences();
+    if (!cameraParent) return;
+    // A reloaded level brings a new rig; its rotation and view keep the references of the last Init.
+    TakeScaleAndCamera();
+    if (cameraFOVSaved == 0 && mainCamera) cameraFOVSaved = mainCamera->fieldOfView;
 }
 
 void CreativeTestCamera::ChangeCameraZoom(float value) {
@@ -80,7 +87,7 @@ void CreativeTestCamera::Reset() {
         if (slider) slider->SetValue(kNeutral);
     }
     ChangeCameraZoom(cameraZoom);
-    currentCameraRotation = cameraRotationSaved;
+    currentCameraRotation = kZero;
 }
 
 void CreativeTestCamera::CheckCreativeTest() {

@@ -23,11 +23,11 @@ public:
     float cameraZoom = kNeutral;
     Vector3 cameraZoomSaved{0.3F};
     Vector3 cameraRotationSaved{13, 0, 0};  // degrees
-    Vector3 currentCameraRotation{0};       // degrees
+    Vector3 currentCameraRotation{0};       // degrees; an axis whose slider has not moved is applied as 0
     Ref<CreativeTest> creativeTest;
     Ref<MainCameraParent> cameraParent;
     Ref<Camera> mainCamera;
-    float cameraFOVSaved = 0;  // degrees
+    float cameraFOVSaved = 0;  // degrees; 0 until a rig is found
 
     void OnCreated() override { Init(); }
     void OnEnable() override { Init(); }
@@ -44,6 +44,7 @@ public:
 
 private:
     void TakeReferences();
+    void TakeScaleAndCamera();
     void ApplyRotation();
 };
 
