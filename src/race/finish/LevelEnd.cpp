@@ -62,8 +62,9 @@ void LevelEnd::LengthenOpponentsPath(int stairCount, float scale) const {
     constexpr float kBeyondTop = 3;
     if (stairCount <= 0) return;
     const float x = endBezierNode->LocalPosition().x;
-    endBezierNode->SetPosition(
-        scoreCubesParent->TransformPoint(kForward * (static_cast<float>(stairCount - 1) * scale + kBeyondTop)));
+    const Vector3 topStair = scoreCubesParent->TransformPoint(kForward * static_cast<float>(stairCount - 1) * scale);
+    // The world's forward, whichever way the finish faces.
+    endBezierNode->SetPosition(topStair + kForward * kBeyondTop);
     endBezierNode->SetLocalPosition({x, 0, endBezierNode->LocalPosition().z});
 }
 

@@ -20,6 +20,8 @@ public:
     void Fall(const Ref<PlayerBase>& rider, bool breakStick);
     /// Does nothing to a ladder that has broken already.
     void BreakStick();
+    /// Falls on without the rider, and breaks with no word to it.
+    void LetGo() { player = nullptr; }
     bool IsFalling() const { return active; }
     /// Makes room for a ladder of so many rungs.
     void ReserveRungs(int rungs) { colliders.reserve(rungs); }

@@ -38,7 +38,7 @@ void Slide::OnSlideCollision(PlayerBase& player, bool isTrigger) {
         IsPipe() ? bezierCurve->GetBezierPointAt(0) : bezierCurve->GetClosestBezierPoint(body->Position());
     if (!entry) return;
 
-    player.BreakCurrentStick();  // or it would go on carrying the body
+    if (player.playerState == PLAYER_STATE::FALL) player.LetGoOfStick();
     if (player.playerState == PLAYER_STATE::MOVE_UP) player.DeactivateBackpack();
     player.MovePlayerBackOnPath();
     player.playerState = PLAYER_STATE::FLY;

@@ -116,6 +116,8 @@ public:
     void DeactivateBackpack();
     /// Breaks the ladder that is falling, if there is one.
     void BreakCurrentStick();
+    /// Leaves the ladder that is falling, if there is one, to fall and break on its own.
+    void LetGoOfStick();
     void StickBroken();
     /// Whether its ladders burst on release instead of tipping.
     bool BreaksLadderAtOnce() const;

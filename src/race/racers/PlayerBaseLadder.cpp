@@ -117,6 +117,12 @@ void PlayerBase::BreakCurrentStick() {
     if (currentStick) currentStick->BreakStick();
 }
 
+void PlayerBase::LetGoOfStick() {
+    if (!currentStick) return;
+    currentStick->LetGo();
+    currentStick = nullptr;
+}
+
 void PlayerBase::StickBroken() {
     if (!currentStick) return;
     currentStick = nullptr;

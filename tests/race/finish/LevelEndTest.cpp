@@ -68,6 +68,25 @@ TEST_F(LevelEndTest, PlanksSpentOnTheWayLandTheRacerLower) {
     EXPECT_LT(end["stair"], end["stairs"].get<int>() - 2);
 }
 
+// Beyond the spot over its top stair an opponent's path runs on along the world's forward axis, so a finish that faces
+// another way keeps only the part of the run-out that points along the track.
+TEST_F(LevelEndTest, AnOpponentsPathRunsOnAlongTheWorldsForward) {
+    struct Case {
+        const char* portions;
+        float beyondTopStair;
+    };
+    for (const Case& track : {Case{"planks_6", 3}, {"corner_right_45,planks_6", 2.12F}, {"corner_right,planks_6", 0}}) {
+        SCOPED_TRACE(track.portions);
+        Enter(track.portions, "--opponents 1");
+        const Level& level = *World::FindFirst<Opponent>()->level;
+        const LevelEnd& end = *level.Owner().GetComponentInChildren<LevelEnd>();
+        const float scale = Race().groundScale;
+        const int stairs = ToInt(static_cast<float>(Count(level.Owner().GetComponentsInChildren<Plank>())) / scale);
+        const Vector3 pathEnd = end.scoreCubesParent->InverseTransformPoint(end.endBezierNode->Position());
+        EXPECT_NEAR(pathEnd.z - static_cast<float>(stairs - 1) * scale, track.beyondTopStair, 0.05F);
+    }
+}
+
 TEST_F(LevelEndTest, StairsWithoutMaterialsKeepTheirOwnLook) {
     Enter("planks_6");
     LevelEnd& end = *World::FindFirst<LevelEnd>();

@@ -5,12 +5,14 @@
 #include "race/RaceTest.h"
 #include "race/effects/TimedFXPoolObject.h"
 #include "race/hazards/BridgeFallingPart.h"
+#include "race/planks/Stick.h"
 #include "race/props/BoosterScript.h"
 #include "race/props/DangerActivation.h"
 #include "race/props/DiamondContainer.h"
 #include "race/props/Jetpack.h"
 #include "race/props/JetpackForLadder.h"
 #include "race/props/NewCoin3D.h"
+#include "race/racers/PlayerOnContact.h"
 #include "rewards/chest_room/ChestRoomKeysManager.h"
 #include "rewards/coins/RewardManager.h"
 
@@ -64,6 +66,27 @@ TEST_F(PropsTest, ARacerThatLostOnASlideIsNotThrownOutOfIt) {
     Do("wait 3");
     EXPECT_EQ(Runner().totalDistance, boardedAt);
     EXPECT_NE(Runner().playerState, PLAYER_STATE::RUN);
+}
+
+// The ladder falls on and breaks by itself, and the racer rides the pipe through.
+TEST_F(PropsTest, ARacerThatAFallingLadderCarriesIntoAPipeLetsGoOfIt) {
+    Start("planks_12,pipe,empty_8");
+    RunUntil([] { return Planks() == 12; });
+    RunTo(StartOf(1) + 2);
+    Climb(4);
+    Do("release; wait 0.1");
+    const Ref<Stick> ladder = Runner().currentStick;
+    ASSERT_TRUE(ladder);
+
+    Collider& mouth = *World::FindObject("Mouth")->GetComponent<Collider>();
+    Runner().Owner().GetComponentInChildren<PlayerOnContact>()->OnTriggerEnter(mouth);
+    EXPECT_TRUE(IsFlying());
+    EXPECT_FALSE(Runner().currentStick);
+    EXPECT_TRUE(ladder->IsFalling());
+    RunUntil([] { return !IsFlying(); });
+    EXPECT_FALSE(ladder->IsFalling());
+    Do("wait 0.5");
+    EXPECT_GT(Runner().totalDistance, StartOf(1) + 26);
 }
 
 TEST_F(PropsTest, ABoosterSpeedsUpAndLeavesATrailForAWhile) {
