@@ -141,6 +141,17 @@ TEST_F(ExtrusionTest, TheBuilderSplitsHardEdgesAndReplacesItsPrism) {
     EXPECT_EQ(builder->Owner().ChildCount(), 1);
 }
 
+TEST_F(ExtrusionTest, APrismBuiltDownwardFacesOutAndKeepsItsWrappedTexture) {
+    for (const float height : {1.0F, -0.5F, -1.0F}) {
+        SCOPED_TRACE(height);
+        const auto builder = Spawn<PolyExtruder>();
+        builder->createPrism("", kSquare, {.meshHeight = height, .uvMode = UV_MODE::CYLINDER});
+        ExpectSolid(builder->meshRenderer(), std::abs(height));
+        EXPECT_EQ(builder->meshRenderer()->mesh->LocalBounds().min.z, std::min(height, 0.0F));
+        EXPECT_THAT(builder->meshRenderer()->mesh->Data().uvs, testing::Each(IsNear(Vector2(0.5F), 0.495F * 1.4143F)));
+    }
+}
+
 TEST_F(ExtrusionTest, ClonesShareTheMeshesAndFollowErasingAndRebuilding) {
     const auto source = Prisms({kSquare, kLetterL});
     const auto clone = Spawn<PolygonExtrusionClone>([&](auto& fresh) { fresh.polygonExtrusionSource = source; });
