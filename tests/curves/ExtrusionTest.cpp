@@ -141,6 +141,17 @@ TEST_F(ExtrusionTest, TheBuilderSplitsHardEdgesAndReplacesItsPrism) {
     EXPECT_EQ(builder->Owner().ChildCount(), 1);
 }
 
+TEST_F(ExtrusionTest, APrismBuiltDownwardFacesOutAndKeepsItsWrappedTexture) {
+    for (const float height : {1.0F, -0.5F, -1.0F}) {
+        SCOPED_TRACE(height);
+        const auto builder = Spawn<PolyExtruder>();
+        builder->createPrism("", kSquare, {.meshHeight = height, .uvMode = UV_MODE::CYLINDER});
+        ExpectSolid(builder->meshRenderer(), std::abs(height));
+        EXPECT_EQ(builder->meshRenderer()->mesh->LocalBounds().min.z, std::min(height, 0.0F));
+        EXPECT_THAT(builder->meshRenderer()->mesh->Data().uvs, testing::Each(IsNear(Vector2(0.5F), 0.495F * 1.4143F)));
+    }
+}
+
 TEST_F(ExtrusionTest, ClonesShareTheMeshesAndFollowErasingAndRebuilding) {
     const auto source = Prisms({kSquare, kLetterL});
     const auto clone = Spawn<PolygonExtrusionClone>([&](auto& fresh) { fresh.polygonExtrusionSource = source; });
@@ -156,16 +167,25 @@ TEST_F(ExtrusionTest, ClonesShareTheMeshesAndFollowErasingAndRebuilding) {
     EXPECT_EQ(clone->Owner().ChildCount(), 2);
 }
 
-TEST_F(ExtrusionTest, AShatteredCubeFliesApartAndIsGoneAfterFiveSeconds) {
+TEST_F(ExtrusionTest, AShatteredCubeIsThrownOutwardFromItsFacesAndIsGoneAfterFiveSeconds) {
     const auto cube = SceneObject::Create("Cube");
     cube->SetPosition({0, 1, 0});
+    cube->SetLocalScale(2);
     cube->AddComponent<MeshRenderer>(Primitives::Box(), Material::Lit());
     MeshTriangulator::Triangulate(*cube);
-    RunFrames(5);
     EXPECT_FALSE(cube->IsActiveSelf());
+
+    const auto fromAxis = [](const SceneObject& piece) { return glm::length(ProjectOnPlane(piece.Position(), kUp)); };
+    std::vector<std::pair<Ref<SceneObject>, float>> pieces;
+    for (int index = 0; index < 12; ++index) {
+        const auto piece = World::FindObject("Tiangle" + std::to_string(index));
+        EXPECT_NEAR(glm::distance(piece->Position(), cube->Position()), std::sqrt(11.0F) / 3, 1e-3F);  // on a face
+        pieces.emplace_back(piece, fromAxis(*piece));
+    }
+    RunSeconds(0.5F);
     EXPECT_EQ(Physics::AwakeBodyCount(), 12);
-    EXPECT_NE(World::FindObject("Tiangle11")->Position(), cube->Position());
-    RunSeconds(5);
+    for (const auto& [piece, start] : pieces) EXPECT_GT(fromAxis(*piece), start + 0.05F) << piece->name;
+    RunSeconds(4.6F);
     EXPECT_EQ(Physics::BodyCount(), 0);
 }
 

@@ -1,6 +1,8 @@
 #include "content/track/Tiles.h"
 #include "curves/CurveFixture.h"
+#include "curves/tiling/MeshAlongSpline.h"
 #include "engine/physics/Physics.h"
+#include "framework/services/TXQuennet.h"
 
 namespace Zelmor {
 namespace {
@@ -75,6 +77,31 @@ TEST_F(MeshAlongSplineTest, BentTilesAreSolidAFrameLaterAndGoWithTheTiler) {
     tiler->SetEnabled(false);
     RunFrames(1);
     EXPECT_FALSE(isSolidAt(6));
+}
+
+TEST_F(MeshAlongSplineTest, TheSimplerTilerWaitsForItsSplineAndIsSolidAFrameAfterItsTiles) {
+    const auto sdk = SceneObject::Create("SDK");
+    sdk->SetActive(false);
+    TXQuennet::instance = sdk->AddComponent<TXQuennet>();
+    for (const int framesUntilShaped : {0, 3, 101}) {
+        SCOPED_TRACE(framesUntilShaped);
+        const auto tiler = Spawn<MeshAlongSpline>([](MeshAlongSpline& fresh) {
+            fresh.Owner().AddComponent<Spline>();
+            fresh.meshTemplate = Block(1);
+        });
+        RunFrames(framesUntilShaped);
+        tiler->Owner().GetComponent<Spline>()->SetNodes(Course{.length = 1}.Nodes({0, 6.5F}));
+        RunFrames(1);
+        if (framesUntilShaped > 100) {
+            EXPECT_THAT(tiler->Tiles(), testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(Count(tiler->Tiles()), 6);
+        EXPECT_EQ(tiler->Tiles().back().collider->SharedMesh(), nullptr);
+        RunFrames(1);
+        for (const auto& tile : tiler->Tiles()) EXPECT_EQ(tile.collider->SharedMesh(), tile.renderer->mesh);
+    }
+    TXQuennet::instance = nullptr;
 }
 
 }  // namespace

@@ -28,20 +28,23 @@ void Treadmill::DoUpdate() {
     waveTime += Time::Delta();
 }
 
-/// Every part moves on one place, however fast the row runs, and the one that has left comes back in.
+/// Every part moves on one place, however fast the row runs, and the one that has left comes back in. Each is placed
+/// where it already stands, so that a body's move sweeps no more than the step: the start of its new place going
+/// forward, the end going backward.
 void Treadmill::Recycle() {
     const bool isForward = catmullPos > 1;
     catmullPos = Repeat(catmullPos, 1);
+    ScaleEnd(isForward ? 0 : Count(parts) - 1, 1);  // the last to come in goes on fully grown
     std::rotate(parts.begin(), isForward ? parts.end() - 1 : parts.begin() + 1, parts.end());
     for (int index = 0; index < Count(parts); ++index) {
         parts[index]->Place(isForward ? places[index].start : places[index].end);
-        parts[index]->Owner().SetLocalScale(places[index].templateScale);
     }
     DealVisibility(isForward ? *parts.front() : *parts.back());
 }
 
+/// Only the parts at the ends are scaled, so a part grows within the first place.
 void Treadmill::ScaleEnd(int index, float progress) const {
-    const float grown = scaleTimeRatio > 0 ? progress / scaleTimeRatio : 1;
+    const float grown = scaleTimeRatio > 0 ? progress / std::min(scaleTimeRatio, 1.0F) : 1;
     parts[index]->Owner().SetLocalScale(places[index].templateScale * Lerp(scaleAtStartEnd, kOne, grown));
 }
 

@@ -83,9 +83,14 @@ float Treadmill::MeasureTemplate(const SceneObject& original) const {
 Treadmill::Row Treadmill::UpdateMeshTemplate() const {
     std::vector<float> lengths;
     for (const auto& original : meshTemplate) lengths.push_back(MeasureTemplate(*original));
-    // The same shape always gives the same order.
-    RandomStream random(RoundToInt(SquaredLength(bezierCurve->endPosition() - bezierCurve->startPosition())));
-    const auto pick = [&](int position) { return TemplateIndexAt(templateMode, position, Count(lengths), random); };
+    // The same shape always gives the same order, and leaves the shared generator in the same state.
+    if (!bezierCurve->bezierNodes().empty()) {
+        const float reach = SquaredLength(bezierCurve->endPosition() - bezierCurve->startPosition());
+        Random::Stream() = RandomStream(RoundToInt(reach));
+    }
+    const auto pick = [&](int position) {
+        return TemplateIndexAt(templateMode, position, Count(lengths), Random::Stream());
+    };
 
     Row row{{pick(0)}, {0}};
     float covered = spawnDist < 0 ? -spawnDist : lengths[row.templateIndex.front()] / 2;

@@ -22,6 +22,12 @@ bool TakeHardEdgeAt(Vector2 corner, std::vector<Vector3>& hardEdges) {
     return true;
 }
 
+void TurnOver(std::vector<int>& triangles) {
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        std::swap(triangles[first + 1], triangles[first + 2]);
+    }
+}
+
 }  // namespace
 
 Ref<SceneObject> PolyExtruder::createPrism(std::string name, Ring vertices, const PrismSettings& settings,
@@ -73,6 +79,7 @@ MeshData PolyExtruder::BuildShape(std::vector<Vector3> hardEdges) const {
         for (const int vertex : bottom.triangles) mesh.triangles.push_back(capVertexCount + vertex);
         AddSides(mesh, std::move(hardEdges));
         MapTexture(mesh, capVertexCount);
+        if (prism.meshHeight < 0) TurnOver(mesh.triangles);  // built downward, it would face inward
     }
     SmoothNormals(mesh, kCreaseAngle);
     return mesh;
@@ -96,7 +103,7 @@ void PolyExtruder::MapTexture(MeshData& mesh, int capVertexCount) const {
     Bounds bounds;
     for (const Vector3& position : mesh.positions) bounds.Include(position);
     const Vector3 size = bounds.Size();
-    const float capShare = size.x / (size.x + prism.meshHeight);
+    const float capShare = size.x / (size.x + std::abs(prism.meshHeight));
     const auto wrappedU = [&](int vertex, float across) {
         if (vertex < capVertexCount) return (1 + capShare - capShare * across) / 2;
         if (vertex < 2 * capVertexCount) return capShare * across / 2;

@@ -12,12 +12,18 @@ constexpr float kExplosionForce = 1500;
 constexpr float kExplosionRadius = 50;
 constexpr float kLeastThickness = 0.01F;
 
-/// Visible from both sides.
-MeshPtr TriangleOf(const MeshData& source, int triangle) {
+Vector3 CentreOf(const MeshData& source, int triangle) {
+    Vector3 sum = kZero;
+    for (int corner = 0; corner < 3; ++corner) sum += source.positions[source.triangles[triangle * 3 + corner]];
+    return sum / 3.0F;
+}
+
+/// Visible from both sides, and laid around `centre`.
+MeshPtr TriangleOf(const MeshData& source, int triangle, Vector3 centre) {
     MeshData data{.triangles = {0, 1, 2, 2, 1, 0}};
     for (int corner = 0; corner < 3; ++corner) {
         const int vertex = source.triangles[triangle * 3 + corner];
-        data.positions.push_back(source.positions[vertex]);
+        data.positions.push_back(source.positions[vertex] - centre);
         data.normals.push_back(source.normals[vertex]);
         if (!source.uvs.empty()) data.uvs.push_back(source.uvs[vertex]);
         if (!source.colors.empty()) data.colors.push_back(source.colors[vertex]);
@@ -38,9 +44,11 @@ void MeshTriangulator::Triangulate(SceneObject& object) {
 
 Ref<SceneObject> MeshTriangulator::BlowAway(const MeshRenderer& source, int triangle, Vector3 scale) {
     const SceneObject& whole = source.Owner();
-    const MeshPtr mesh = TriangleOf(source.mesh->Data(), triangle);
+    const Vector3 centre = CentreOf(source.mesh->Data(), triangle);
+    const MeshPtr mesh = TriangleOf(source.mesh->Data(), triangle, centre);
     Ref<SceneObject> piece = SceneObject::Create("Tiangle" + std::to_string(triangle));
-    piece->SetPosition(whole.Position());
+    // Each piece stands where it was in the whole, so that the blast drives it out from there.
+    piece->SetPosition(whole.Position() + whole.Rotation() * (scale * centre));
     piece->SetRotation(whole.Rotation());
     piece->SetLocalScale(scale);
     piece->AddComponent<MeshRenderer>(mesh, source.material);

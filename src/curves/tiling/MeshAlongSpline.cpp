@@ -3,9 +3,25 @@
 #include "framework/services/TXQuennet.h"
 
 namespace Zelmor {
+namespace {
+
+constexpr int kFramesToWaitForSpline = 100;
+
+}  // namespace
 
 void MeshAlongSpline::OnCreated() {
-    if (TXQuennet::isInit() && tiles.empty() && meshTemplate && FindSpline()) UpdateMeshes();
+    if (TXQuennet::isInit() && tiles.empty() && meshTemplate) StartRoutine(InitRoutine());
+}
+
+/// The spline may still be taking its shape, like the track that it lies on.
+Routine MeshAlongSpline::InitRoutine() {
+    for (int frame = 0; !FindSpline(); ++frame) {
+        if (frame == kFramesToWaitForSpline) co_return;
+        co_await EndOfFrame();
+    }
+    UpdateMeshes();
+    co_await NextFrame();
+    UpdateColliders();
 }
 
 void MeshAlongSpline::UpdateMeshes() {
@@ -19,7 +35,6 @@ void MeshAlongSpline::UpdateMeshes() {
                         object->CreateChild("colliderContainer")->AddComponent<MeshCollider>()};
         LayTile(tile, *meshTemplate, advance * static_cast<float>(index), advance / meshLength);
     }
-    UpdateColliders();
 }
 
 }  // namespace Zelmor

@@ -4,7 +4,8 @@
 
 namespace Zelmor {
 
-/// The simpler tiler: one template, laid when the component is created, once the game has booted.
+/// The simpler tiler: one template, laid once the game has booted and its spline has a length. The colliders get their
+/// meshes a frame after the tiles.
 class MeshAlongSpline : public SplineTiler {
 public:
     Ref<SceneObject> meshTemplate;
@@ -12,6 +13,7 @@ public:
     void OnCreated() override;
 
 private:
+    Routine InitRoutine();
     void UpdateMeshes();
 };
 
