@@ -189,6 +189,22 @@ TEST_F(ProgressionTest, OnlyTheHoursThatTheGameIsClosedPayOfflineCoins) {
     }
 }
 
+TEST_F(ProgressionTest, ClosedHoursTooFewToPayAddUpWithTheNextAcrossAnHourOfPlay) {
+    Launch("--level 3 --coins 40 --now 2026-03-10T18:00:00");
+    Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-10T19:30:00");
+    Do("until ready; wait 1");
+    ASSERT_THAT(Buttons(), Not(Contains("OfflineClaim"))) << "an hour and a half pays a coin, too few to offer";
+    Do("clock +3600; wait 1");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-10T21:30:30");
+    Do("until ready; wait 1; tap OfflineClaim; wait 3");
+    EXPECT_EQ(Coins(), 2) << "an hour and a half, then an hour more closed";
+}
+
 TEST_F(ProgressionTest, AWatchedStartVideoSendsThePlayerOffAhead) {
     for (const auto& [videos, boosted] : {std::pair("watch", true), {"skip", false}}) {
         SCOPED_TRACE(videos);

@@ -37,8 +37,11 @@ void UICollectOfflineEarningsContainer::StoreNow() {
 }
 
 void UICollectOfflineEarningsContainer::OnPauseChanged(bool isPaused) {
-    if (!isPaused || !*unpaidSeconds) return;
-    StoredDate::SetBinary(LAST_OPEN_TIME, Calendar::Now() - TimeSpan::FromSeconds(**unpaidSeconds));
+    if (!*openSince) return;  // the run's payment is still to be settled
+    const DateTime now = Calendar::Now();
+    const std::optional<DateTime> stored = StoredLastOpenTime();
+    if (isPaused && stored) StoredDate::SetBinary(LAST_OPEN_TIME, *stored + (now - **openSince));
+    *openSince = now;
 }
 
 void UICollectOfflineEarningsContainer::OnCreated() {
@@ -87,7 +90,7 @@ void UICollectOfflineEarningsContainer::GetOfflineEarnings() {
         _lastOpenedTime = now;
         spendTimeInSeconds->value = 0;
         StoreNow();
-        *unpaidSeconds = 0;
+        *openSince = now;
         canvasGroup->Owner().SetActive(false);
     } else {
         const float hours = static_cast<float>(spendTimeInSeconds->value) / 3600.0F;
@@ -104,7 +107,7 @@ void UICollectOfflineEarningsContainer::OfferCoins(int coins) {
         canvasGroup->Owner().SetActive(false);
         // Only in memory: the closed time goes on adding up until it pays.
         _lastOpenedTime = Calendar::Now();
-        *unpaidSeconds = spendTimeInSeconds->value;
+        *openSince = _lastOpenedTime;
         return;
     }
     textCountCoins->SetText(fmt::format("<sprite name=\"CoinUI\">{}", coins));
@@ -164,8 +167,8 @@ Routine UICollectOfflineEarningsContainer::WaitForMainSceneLoaded() {
     RewardManager::ForceCoinsEarned(totalCoinsEarned->value);
     DOAnimCoinsUI();
     StoreNow();
-    *unpaidSeconds = 0;
     _lastOpenedTime = Calendar::Now();
+    *openSince = _lastOpenedTime;
 }
 
 void UICollectOfflineEarningsContainer::DOAnimCoinsUI() {

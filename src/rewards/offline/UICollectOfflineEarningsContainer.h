@@ -27,9 +27,9 @@ public:
     static constexpr double maxTime = 172800;
     /// The payment was considered in this run.
     static inline PerRun<bool> aleadyChecked;
-    /// Closed time that was counted and paid nothing, once the run's payment is settled; until then a pause leaves
-    /// the stored date alone.
-    static inline PerRun<std::optional<double>> unpaidSeconds;
+    /// Since when the game has been open and the stored date not moved on for it. Empty until the run's payment is
+    /// settled, and while the game is paused.
+    static inline PerRun<std::optional<DateTime>> openSince;
 
     Ref<SceneObject> container;
     Ref<GlobalInt> totalCoinsEarned;
@@ -51,7 +51,8 @@ public:
     static void Add1Hour();
 
     void OnCreated() override;
-    /// Only the time that the game is closed pays, so the stored date moves on to each pause, and so to a quit.
+    /// Only the time that the game is closed pays, so at each pause, and so at a quit, the stored date moves on by the
+    /// time that the game was open.
     void OnPauseChanged(bool isPaused) override;
     void Hide() override;
 
