@@ -42,8 +42,10 @@ void Treadmill::Recycle() {
     DealVisibility(isForward ? *parts.front() : *parts.back());
 }
 
-/// Only the parts at the ends are scaled, so a part grows within the first place.
+/// Only the parts at the ends are scaled, so a part grows within the first place. A hidden part is left as it is: its
+/// visibility changes only as it comes in again, and then it is scaled from the start.
 void Treadmill::ScaleEnd(int index, float progress) const {
+    if (!parts[index]->Owner().IsActiveSelf()) return;
     const float grown = scaleTimeRatio > 0 ? progress / std::min(scaleTimeRatio, 1.0F) : 1;
     parts[index]->Owner().SetLocalScale(places[index].templateScale * Lerp(scaleAtStartEnd, kOne, grown));
 }

@@ -93,6 +93,7 @@ Treadmill::Row Treadmill::UpdateMeshTemplate() const {
     };
 
     Row row{{pick(0)}, {0}};
+    if (templateMode == TEMPLATE_MODE::RANDOM) row.templateIndex.front() = pick(0);  // the first draw is thrown away
     float covered = spawnDist < 0 ? -spawnDist : lengths[row.templateIndex.front()] / 2;
     while (Count(row.spawnLengths) < kMostSpacings) {
         const int next = pick(Count(row.templateIndex));
