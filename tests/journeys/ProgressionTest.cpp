@@ -189,6 +189,22 @@ TEST_F(ProgressionTest, OnlyTheHoursThatTheGameIsClosedPayOfflineCoins) {
     }
 }
 
+TEST_F(ProgressionTest, AnOfferLeftWaitingPaysOnlyClosedHoursAgainAtTheNextLaunch) {
+    Launch("--level 3 --coins 40 --now 2026-03-10T08:00:00");
+    Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-10T12:00:30");
+    Do("until ready; wait 1");
+    ASSERT_THAT(Texts(), Contains("4"));
+    Do("clock +7200; wait 2; focus 0");
+    Quit();
+
+    Launch("--level 3 --now 2026-03-10T14:03:30");
+    Do("until ready; wait 1; tap OfflineClaim; wait 3");
+    EXPECT_EQ(Coins(), 4) << "four hours and three minutes closed; the two open hours pay nothing";
+}
+
 TEST_F(ProgressionTest, ClosedHoursTooFewToPayAddUpWithTheNextAcrossAnHourOfPlay) {
     Launch("--level 3 --coins 40 --now 2026-03-10T18:00:00");
     Do("until ready; wait 1; tap Upgrade Offline Earnings; wait 1");

@@ -90,12 +90,13 @@ void UICollectOfflineEarningsContainer::GetOfflineEarnings() {
         _lastOpenedTime = now;
         spendTimeInSeconds->value = 0;
         StoreNow();
-        *openSince = now;
         canvasGroup->Owner().SetActive(false);
     } else {
         const float hours = static_cast<float>(spendTimeInSeconds->value) / 3600.0F;
         OfferCoins(static_cast<int>(VALUE_TO_USE->value * hours));
     }
+    // Paid, too little to pay, or offered: whichever, the time from now on is open time.
+    *openSince = now;
     ShowClaimButtons();
 }
 
@@ -107,7 +108,6 @@ void UICollectOfflineEarningsContainer::OfferCoins(int coins) {
         canvasGroup->Owner().SetActive(false);
         // Only in memory: the closed time goes on adding up until it pays.
         _lastOpenedTime = Calendar::Now();
-        *openSince = _lastOpenedTime;
         return;
     }
     textCountCoins->SetText(fmt::format("<sprite name=\"CoinUI\">{}", coins));

@@ -27,8 +27,8 @@ public:
     static constexpr double maxTime = 172800;
     /// The payment was considered in this run.
     static inline PerRun<bool> aleadyChecked;
-    /// Since when the game has been open and the stored date not moved on for it. Empty until the run's payment is
-    /// settled, and while the game is paused.
+    /// Since when the game has been open and the stored date not moved on for it. Empty until the run's payment has
+    /// been considered. An offer that waits keeps the closed time that it counted, and adds none of the open time.
     static inline PerRun<std::optional<DateTime>> openSince;
 
     Ref<SceneObject> container;
