@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/text/Unicode.h"
 #include "engine/core/Time.h"
+#include "engine/device/Calendar.h"
 #include "engine/input/Input.h"
 
 namespace Zelmor {
@@ -74,12 +75,20 @@ void Driver::Wait(double seconds) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    if (!hasFocus) return WaitInTheBackground(condition, seconds);
     const double end = Time::UnscaledNow() + seconds;
     while (!condition()) {
         if (Time::UnscaledNow() + Time::FixedStep() / 2 > end) return false;
         Frame();
     }
     return true;
+}
+
+// As on a phone, an app in the background runs no frames while the days go by.
+bool Driver::WaitInTheBackground(const std::function<bool()>& condition, double seconds) {
+    if (condition()) return true;
+    Calendar::Jump(TimeSpan::FromSeconds(seconds));
+    return false;
 }
 
 void Driver::Hold(Vector2 position) {
@@ -119,6 +128,7 @@ bool Driver::TapControl(std::string_view nameOrLabel) {
 }
 
 void Driver::SetFocus(bool focused) {
+    hasFocus = focused;
     if (!focused) heldAt.reset();
     run->SetFocus(focused);
 }

@@ -37,7 +37,8 @@ public:
 
     void Frame();
     void Wait(double seconds);
-    /// Runs frames until the condition holds; false if it does not within the time.
+    /// Runs frames until the condition holds; false if it does not within the time. Without the focus, runs none and
+    /// only moves the calendar.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
     /// The holding finger goes down or moves, or goes up, on the next frame. Positions are in pixels.
@@ -68,6 +69,7 @@ private:
     void Draw();
     void Note(const JournalEntry& entry);
     void NoteLog(LogLevel level, std::string_view message);
+    bool WaitInTheBackground(const std::function<bool()>& condition, double seconds);
 
     DriverOptions options;
     RandomStream dice;
@@ -75,6 +77,7 @@ private:
     Timings timings;
     FinishWatch finish;
     std::optional<Vector2> heldAt;
+    bool hasFocus = true;
     int failedCommands = 0;
     int loggedErrors = 0;
     LogTap logTap;

@@ -28,6 +28,19 @@ TEST_F(DriverTest, TheCalendarMovesWithTheFramesAndJumps) {
     EXPECT_EQ(Do("timing")["frames"], 1800);
 }
 
+TEST_F(DriverTest, InTheBackgroundOnlyTheCalendarMoves) {
+    Launch("--level 5");
+    Do("until ready; tap Start; until racing; wait 1; timing");
+    const Json before = State();
+    const DateTime leftAt = Calendar::Now();
+    Do("focus 0; wait 7200");
+    EXPECT_EQ(Try("until won 10")["ok"], false);
+    EXPECT_EQ(Do("focus 1; timing")["frames"], 0);
+    EXPECT_EQ((Calendar::Now() - leftAt).TotalSeconds(), 7210);
+    EXPECT_EQ(State()["racers"], before["racers"]);
+    EXPECT_EQ(State()["phase"], "racing");
+}
+
 TEST_F(DriverTest, AHeldFingerStaysThroughATapButNotThroughALossOfFocus) {
     Launch("--scene empty --size 200x400");
     Do("hold 0.25 0.5; tap 0.9 0.9");
