@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kChuteFloor = 0.25F;  // above a toboggan's curve, where its rider sits
 constexpr float kPipeRadius = 0.7F;
+// A racer that a ladder carries over a pipe's mouth would drop through the glass onto what the pipe goes over, so the
+// mouth takes any racer that passes it in its lane, however high, as the finish line does.
+constexpr Vector3 kMouthZone{0.4F, 200, 0.4F};
 const Vector3 kAlongX{0, 0, 90};
 
 MeshPtr Chute(Color color) {
@@ -97,7 +100,7 @@ void AddPipe(const PropSite& site) {
     AddModel(slide->Owner(), "Exit", art.pipeMouth, line.back().position);
 
     const auto mouth = AddModel(slide->Owner(), "Mouth", art.pipeMouth, line.front().position);
-    AddZone(*mouth, {0.4F, 2 * kPipeRadius, 0.4F})->SetCenter(kZero);
+    AddZone(*mouth, kMouthZone)->SetCenter(kUp * (kMouthZone.y / 2 - kPipeRadius));
     mouth->SetLayer(Layers::Slide);
 }
 

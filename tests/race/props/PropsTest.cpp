@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "curves/conveyor/Treadmill.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -72,7 +74,7 @@ TEST_F(PropsTest, ARacerThatLostOnASlideIsNotThrownOutOfIt) {
 TEST_F(PropsTest, ARacerThatAFallingLadderCarriesIntoAPipeLetsGoOfIt) {
     Start("planks_12,pipe,empty_8");
     RunUntil([] { return Planks() == 12; });
-    RunTo(StartOf(1) + 2);
+    RunTo(StartOf(1));
     Climb(4);
     Do("release; wait 0.1");
     const Ref<Stick> ladder = Runner().currentStick;
@@ -87,6 +89,38 @@ TEST_F(PropsTest, ARacerThatAFallingLadderCarriesIntoAPipeLetsGoOfIt) {
     EXPECT_FALSE(ladder->IsFalling());
     Do("wait 0.5");
     EXPECT_GT(Runner().totalDistance, StartOf(1) + 26);
+}
+
+/// Fingers that start this far before a slide's mouth, as a player who sees the wall beyond it might.
+struct FingersBeforeASlide {
+    float before;
+    const char* fingers;
+};
+
+// Wherever the ladder comes down, at the mouth, on its rim or past it, the slide carries the racer over the wall.
+TEST_F(PropsTest, ALadderThatComesDownAtASlidesMouthLeavesItsRacerToTheSlide) {
+    const std::map<std::string, float> mouths{{"pipe", 4}, {"toboggan", 3}};
+    const FingersBeforeASlide holds[] = {
+        {1.5F, "hold; wait 1.2; release"},
+        {2, "hold; wait 0.8; release"},
+        {3, "hold; wait 1; release"},
+        {4, "hold; wait 1.2; release"},
+        {2.5F, "hold; wait 0.8; release; wait 0.1; focus 0; wait 5; focus 1"},
+        {2.5F, "hold; wait 0.2; drag 0.2 0.8 0.3 0.8 0.6; release"},
+    };
+    for (const auto& [ride, mouth] : mouths) {
+        for (const auto& [before, fingers] : holds) {
+            SCOPED_TRACE(fmt::format("{}, {} before: {}", ride, before, fingers));
+            Start(fmt::format("planks_12,{},planks_12,planks_9", ride));
+            RunTo(StartOf(1) + mouth - before);
+            Do(fingers);
+            bool hasRidden = false;
+            driver->WaitUntil([&] { return (hasRidden |= IsFlying()) && Runner().totalDistance > StartOf(2); }, 20);
+            EXPECT_TRUE(hasRidden);
+            Try("until won 30");
+            EXPECT_EQ(State()["phase"], "won");
+        }
+    }
 }
 
 TEST_F(PropsTest, ABoosterSpeedsUpAndLeavesATrailForAWhile) {
