@@ -4,19 +4,13 @@
 
 namespace Zelmor {
 
-void Scrollbar::SetValue(float newValue) {
-    const float before = value;
-    SetValueWithoutNotify(newValue);
-    if (value != before) onValueChanged.Invoke(value);
-}
-
 void Scrollbar::SetValueWithoutNotify(float newValue) {
-    if (!std::isnan(newValue)) value = Clamp01(newValue);
+    value = Clamp01(newValue);
     ShowThumb();
 }
 
 void Scrollbar::SetSize(float share) {
-    if (!std::isnan(share)) size = Clamp01(share);
+    size = Clamp01(share);
     ShowThumb();
 }
 

@@ -2,27 +2,22 @@
 
 #include <optional>
 
-#include "engine/canvas/controls/Control.h"
-#include "engine/core/Event.h"
+#include "engine/canvas/controls/RangeControl.h"
 
 namespace Zelmor {
 
 /// A thumb on a track that shows which part of something longer is in view. A drag from the thumb carries it with the
-/// finger; a tap on the track beside it moves the view a page, its own length, toward the tap. The object needs a
-/// graphic to be hit through.
-class Scrollbar final : public Control, public IDragHandler {
+/// finger; a tap on the track beside it moves it its own length toward the tap, which turns a page. The object needs
+/// a graphic to be hit through.
+class Scrollbar final : public RangeControl, public IDragHandler {
 public:
     /// Bottom to top when true, else left to right.
     bool isVertical = false;
     /// The thumb, whose anchors the bar moves along its parent, the track.
     Ref<RectTransform> handleRect;
-    Event<float> onValueChanged;
 
-    /// In 0..1, from the track's start to its end.
-    float Value() const { return value; }
-    /// Clamps to 0..1, and notifies only on a change.
-    void SetValue(float newValue);
-    void SetValueWithoutNotify(float newValue);
+    /// The range is 0..1, from the track's start to its end.
+    void SetValueWithoutNotify(float newValue) override;
     /// The share of the track that the thumb covers, in 0..1.
     float Size() const { return size; }
     void SetSize(float share);
@@ -42,7 +37,6 @@ private:
     std::optional<int> SideOfThumb(Vector2 screenPoint) const;
     void ShowThumb() const;
 
-    float value = 0;
     float size = 1;
     std::optional<float> grabbedValue;  // while a finger that went down on the thumb holds it
 };
