@@ -7,6 +7,7 @@
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Scrollbar.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/device/Calendar.h"
 #include "engine/render/Screen.h"
@@ -57,19 +58,26 @@ void ScrollingTextArea::StartStep() {
     label->style = {kFontSize, TextAlign::Left, TextVerticalAlign::Top};
     Pin(label->Rectangle(), {0, 1}, {kTextMargin, 0});
 
-    vertical = AddScrollbar(area, "Vertical Scrollbar", {1, 1});
-    horizontal = AddScrollbar(area, "Horizontal Scrollbar", {0, 0});
+    vertical = AddScrollbar(area, true);
+    horizontal = AddScrollbar(area, false);
 
     view = area.AddComponent<ScrollView>();
     view->content = page;
+    view->SetVerticalScrollbar(vertical);
+    view->SetHorizontalScrollbar(horizontal);
 }
 
-ScrollingTextArea::Scrollbar ScrollingTextArea::AddScrollbar(SceneObject& area, std::string name, Vector2 corner) {
-    const Ref<RectTransform> track = AddGraphic<Image>(area, std::move(name), kWhite.WithAlpha(0.1F))->Rectangle();
-    Pin(*track, corner);
-    const Ref<RectTransform> thumb = AddGraphic<Image>(track->Owner(), "Thumb", kWhite.WithAlpha(0.4F))->Rectangle();
+/// The vertical bar hangs from the top right, the horizontal one from the bottom left.
+Ref<Scrollbar> ScrollingTextArea::AddScrollbar(SceneObject& area, bool isVertical) {
+    const char* name = isVertical ? "Vertical Scrollbar" : "Horizontal Scrollbar";
+    SceneObject& track = AddGraphic<Image>(area, name, kWhite.WithAlpha(0.1F))->Owner();
+    Pin(RectTransform::Of(track), isVertical ? Vector2(1, 1) : Vector2(0, 0));
+    const Ref<RectTransform> thumb = AddGraphic<Image>(track, "Thumb", kWhite.WithAlpha(0.4F))->Rectangle();
     thumb->Stretch();
-    return {track, thumb};
+    const Ref<Scrollbar> bar = track.AddComponent<Scrollbar>();
+    bar->isVertical = isVertical;
+    bar->handleRect = thumb;
+    return bar;
 }
 
 void ScrollingTextArea::AfterFrameStep() {
@@ -91,9 +99,9 @@ void ScrollingTextArea::FitToScreen() const {
     const bool wide = pageWidth > window.x;
     const float barHeight = wide ? kHorizontalScrollbarShare * screenWidth : 0;
 
-    horizontal.track->Owner().SetActive(wide);
-    horizontal.track->SetSize({window.x - barWidth, barHeight});
-    vertical.track->SetSize({barWidth, window.y - barHeight});
+    horizontal->Owner().SetActive(wide);
+    horizontal->Rectangle().SetSize({window.x - barWidth, barHeight});
+    vertical->Rectangle().SetSize({barWidth, window.y - barHeight});
     page->SetSize(glm::max(Vector2(pageWidth, lines.y + kTextMargin + barHeight), window));
 }
 
@@ -107,11 +115,6 @@ void ScrollingTextArea::Scroll() {
     }
     shownPosition = {-page->AnchoredPosition().x, page->AnchoredPosition().y};
     scrollPosition = shownPosition;
-
-    const Vector2 start = glm::clamp(shownPosition / length, 0.0F, 1.0F);
-    const Vector2 end = glm::clamp((shownPosition + window) / length, 0.0F, 1.0F);
-    horizontal.thumb->SetAnchors({start.x, 0}, {end.x, 1});
-    vertical.thumb->SetAnchors({0, 1 - end.y}, {1, 1 - start.y});
 }
 
 }  // namespace Zelmor

@@ -8,6 +8,7 @@
 namespace Zelmor {
 
 class RectTransform;
+class Scrollbar;
 class ScrollView;
 class Text;
 
@@ -28,12 +29,7 @@ public:
     void AfterFrameStep() override;
 
 private:
-    struct Scrollbar {
-        Ref<RectTransform> track;
-        Ref<RectTransform> thumb;
-    };
-
-    static Scrollbar AddScrollbar(SceneObject& area, std::string name, Vector2 corner);
+    static Ref<Scrollbar> AddScrollbar(SceneObject& area, bool isVertical);
     void FitToScreen() const;
     void Scroll();
 
@@ -41,8 +37,8 @@ private:
     Ref<ScrollView> view;
     Ref<RectTransform> page;
     Ref<Text> label;
-    Scrollbar vertical;
-    Scrollbar horizontal;  // shown only while a line is wider than the log
+    Ref<Scrollbar> vertical;
+    Ref<Scrollbar> horizontal;  // shown only while a line is wider than the log
     Vector2 shownPosition;
 };
 

@@ -19,7 +19,7 @@ class IPointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
-    /// After `OnPointerUp`, if the finger is still on the object and no other object took its drag.
+    /// After `OnPointerUp`, if the finger is still on the object and no drag began, on this object or another.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
 
 protected:

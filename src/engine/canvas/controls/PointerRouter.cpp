@@ -65,8 +65,8 @@ void PointerRouter::Up(const Finger& finger) {
     presses.erase(found);
 
     const PointerEvent event = EventOf(finger);
-    const bool isClick =
-        press.pressed && !finger.isCancelled && FindPointerHandler(Canvases::HitTest(finger.position)) == press.pressed;
+    const bool isClick = press.pressed && !press.isDragging && !finger.isCancelled &&
+                         FindPointerHandler(Canvases::HitTest(finger.position)) == press.pressed;
     SendPointerEvent(press.pressed, &IPointerHandler::OnPointerUp, event);
     if (isClick) SendPointerEvent(press.pressed, &IPointerHandler::OnPointerClick, event);
     if (press.isDragging) SendPointerEvent(press.dragged, &IDragHandler::OnEndDrag, event);

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/controls/Scrollbar.h"
 #include "engine/core/Time.h"
 
 namespace Zelmor {
@@ -62,6 +63,7 @@ void ScrollView::AfterFrameStep() {
     } else {
         Coast(seconds);
     }
+    ShowOnScrollbars();
 }
 
 void ScrollView::OnDisable() {
@@ -114,6 +116,22 @@ void ScrollView::Coast(float seconds) {
         position[axis] += velocity[axis] * seconds;
     }
     if (position != before) content->SetAnchoredPosition(position);
+}
+
+void ScrollView::SetScrollbar(int axis, const Ref<Scrollbar>& bar) {
+    if (scrollbars[axis]) scrollbars[axis]->onValueChanged.Remove(this, &ScrollView::ScrollTo);
+    scrollbars[axis] = bar;
+    if (bar) bar->onValueChanged.Add(this, &ScrollView::ScrollTo, axis);
+}
+
+void ScrollView::ShowOnScrollbars() const {
+    const Vector2 shares = glm::min(Rectangle().Size() / glm::max(content->Size(), 1.0F), 1.0F);
+    const Vector2 position = NormalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!scrollbars[axis]) continue;
+        scrollbars[axis]->SetSize(shares[axis]);
+        scrollbars[axis]->SetValueWithoutNotify(position[axis]);
+    }
 }
 
 }  // namespace Zelmor

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/controls/PointerHandlers.h"
 
 namespace Zelmor {
+
+class Scrollbar;
 
 /// Lets a finger drag `content` behind this object's rectangle. The content coasts, and springs back from beyond its
 /// ends. The object needs a graphic to be hit through, and a `RectMask` to clip.
@@ -26,6 +30,11 @@ public:
     void SetHorizontalNormalizedPosition(float position) { ScrollTo(0, position); }
     void SetVerticalNormalizedPosition(float position) { ScrollTo(1, position); }
 
+    /// A bar is kept showing the share of the content in view and the position on its axis, and what a finger does to
+    /// it scrolls the view. Empty takes the bar away.
+    void SetHorizontalScrollbar(const Ref<Scrollbar>& bar) { SetScrollbar(0, bar); }
+    void SetVerticalScrollbar(const Ref<Scrollbar>& bar) { SetScrollbar(1, bar); }
+
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -39,11 +48,14 @@ private:
     Vector2 FingerPoint(const PointerEvent& event) const;
     void ScrollTo(int axis, float position);
     void Coast(float seconds);
+    void SetScrollbar(int axis, const Ref<Scrollbar>& bar);
+    void ShowOnScrollbars() const;
 
     Vector2 velocity;
     Vector2 grabOffset;  // from the finger to the content's anchored position
     Vector2 lastPosition;
     bool isDragging = false;
+    std::array<Ref<Scrollbar>, 2> scrollbars;  // horizontal, vertical
 };
 
 }  // namespace Zelmor

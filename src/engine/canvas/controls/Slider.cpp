@@ -4,12 +4,6 @@
 
 namespace Zelmor {
 
-void Slider::SetValue(float newValue) {
-    const float before = value;
-    SetValueWithoutNotify(newValue);
-    if (value != before) onValueChanged.Invoke(value);
-}
-
 void Slider::SetValueWithoutNotify(float newValue) {
     if (!std::isnan(newValue)) value = Clamp(wholeNumbers ? std::nearbyint(newValue) : newValue, minValue, maxValue);
     const float end = NormalizedValue();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/canvas/controls/Control.h"
-#include "engine/core/Event.h"
+#include "engine/canvas/controls/RangeControl.h"
 
 namespace Zelmor {
 
 /// A value that is dragged from left to right.
-class Slider final : public Control, public IDragHandler {
+class Slider final : public RangeControl, public IDragHandler {
 public:
     float minValue = 0;
     float maxValue = 1;
@@ -14,12 +13,8 @@ public:
     /// The slider moves the anchors of these two across their parents; a finger is measured in the handle's.
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
-    Event<float> onValueChanged;
 
-    float Value() const { return value; }
-    /// Clamps to the range, and notifies only on a change.
-    void SetValue(float newValue);
-    void SetValueWithoutNotify(float newValue);
+    void SetValueWithoutNotify(float newValue) override;
     /// In 0..1 of the range.
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
     void SetNormalizedValue(float fraction) { SetValue(Lerp(minValue, maxValue, fraction)); }
@@ -27,9 +22,6 @@ public:
     void OnEnable() override { SetValueWithoutNotify(value); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-
-private:
-    float value = 0;
 };
 
 }  // namespace Zelmor
